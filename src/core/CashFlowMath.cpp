@@ -1,0 +1,3 @@
+#include "CashFlowMath.h"
+
+namespace ventaro {}

@@ -1,0 +1,3 @@
+#include "MatInv.h"
+
+namespace ventaro {}

@@ -1,0 +1,3 @@
+#include "numtext.h"
+
+namespace ventaro {}

@@ -1,0 +1,39 @@
+#pragma once
+// Number texts: what the user types and what the window shows.
+// Parsing and formatting never depend on the process locale: "." is always the decimal separator.
+// Every failure is a CalcError whose message quotes the whole text as typed.
+#include <cstdint>
+#include <string>
+
+namespace ventaro {
+
+// Blanks (spaces only) around an optional sign, digits with an optional "." ("5.", ".5" and "."
+// are valid), an optional exponent. Built in 80-bit precision.
+// Throws "'<text>' is not a valid floating point value", or "Floating point overflow" beyond the
+// 80-bit range.
+long double ParseReal(const std::string& text);
+
+// Leading spaces, optional sign, decimal digits or hexadecimal after "$", "x", "X", "0x", "0X"
+// (32 bits, so "$FFFFFFFF" is -1). Nothing may follow the number.
+// Throws "'<text>' is not a valid integer value".
+int32_t ParseInteger(const std::string& text);
+
+// Shortest general form from 15 significant digits: "4", "5.5", "0.0001", "1E-5", "1E15".
+std::string FormatGeneral(long double value);
+
+// Digit patterns such as "##.##" and "###.##  ": two decimals at most, no leading zero, literal
+// characters kept in place. A NaN (no rate of return) is written "n/a".
+std::string FormatPattern(const std::string& pattern, long double value);
+
+// Plain decimal digits, "-" before a negative number.
+std::string IntegerText(int64_t value);
+
+// Rounds to the nearest double, as a store into a 64-bit field does.
+// Throws "Floating point overflow" beyond the double range. A NaN passes through.
+double StoreDouble(long double value);
+
+// Nearest whole number, an exact half to the even neighbour (2.5 -> 2, -3.5 -> -4).
+// Throws "Invalid floating point operation" outside the int64 range.
+int64_t RoundHalfEven(long double value);
+
+}  // namespace ventaro

@@ -1,0 +1,55 @@
+#include "ErrorReport.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace ventaro {
+namespace {
+
+ErrorSink& CurrentSink()
+{
+    static ErrorSink sink;
+    return sink;
+}
+
+void ShowMessageBox(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+ErrorSink SetErrorSink(ErrorSink sink)
+{
+    ErrorSink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+QString ReportText(const std::string& message)
+{
+    QString text = QString::fromStdString(message);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
+    return text;
+}
+
+QString ApplicationTitle()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString stem = name.left(name.indexOf('.'));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+void ReportError(const std::string& message)
+{
+    const QString caption = ApplicationTitle();
+    const QString text = ReportText(message);
+    if (CurrentSink())
+        CurrentSink()(caption, text);
+    else
+        ShowMessageBox(caption, text);
+}
+
+}  // namespace ventaro

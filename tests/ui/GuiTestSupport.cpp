@@ -1,0 +1,67 @@
+#include "GuiTestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "ErrorReport.h"
+
+namespace ventaro::testing {
+namespace {
+
+int modalAllowance = 0;
+
+void FailOnReport(const QString& caption, const QString& text)
+{
+    ADD_FAILURE() << "unexpected error report '" << caption.toStdString() << "': " << text.toStdString();
+}
+
+// Runs inside any nested event loop, a modal dialog's included.
+void CloseUnexpectedModal()
+{
+    if (modalAllowance > 0) return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "unexpected modal dialog: " << modal->windowTitle().toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+}  // namespace
+
+ErrorRecorder::ErrorRecorder()
+{
+    SetErrorSink([this](const QString& caption, const QString& text) {
+        captions_ << caption;
+        texts_ << text;
+    });
+}
+
+ErrorRecorder::~ErrorRecorder() { SetErrorSink(FailOnReport); }
+
+ModalDialogsAllowed::ModalDialogsAllowed() { ++modalAllowance; }
+ModalDialogsAllowed::~ModalDialogsAllowed() { --modalAllowance; }
+
+void InstallGuiTestGuards()
+{
+    SetErrorSink(FailOnReport);
+    auto* watchdog = new QTimer(qApp);
+    QObject::connect(watchdog, &QTimer::timeout, qApp, &CloseUnexpectedModal);
+    watchdog->start(100);
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "window did not become active";
+}
+
+}  // namespace ventaro::testing

@@ -1,0 +1,42 @@
+#pragma once
+// Shared helpers of the GUI tests: a recorder for error reports, a guard against unexpected
+// modal dialogs, and window activation (Qt sends focus events only to the active window).
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ventaro::testing {
+
+// Records every error report while it lives. Without one, a report fails the running test.
+class ErrorRecorder {
+public:
+    ErrorRecorder();
+    ~ErrorRecorder();
+    ErrorRecorder(const ErrorRecorder&) = delete;
+    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+
+    const QStringList& texts() const { return texts_; }
+    const QStringList& captions() const { return captions_; }
+
+private:
+    QStringList texts_;
+    QStringList captions_;
+};
+
+// While one lives, a modal dialog may open without failing the test (the test closes it).
+class ModalDialogsAllowed {
+public:
+    ModalDialogsAllowed();
+    ~ModalDialogsAllowed();
+    ModalDialogsAllowed(const ModalDialogsAllowed&) = delete;
+    ModalDialogsAllowed& operator=(const ModalDialogsAllowed&) = delete;
+};
+
+// Installed once by the test main: unexpected reports and modal dialogs fail the running test.
+void InstallGuiTestGuards();
+
+// Shows the window and makes it the active one, so that focus changes reach its fields.
+void ShowActive(QWidget& window);
+
+}  // namespace ventaro::testing
