@@ -35,12 +35,14 @@ QString ReportText(const std::string& message)
     return text;
 }
 
-QString ApplicationTitle()
+QString ApplicationTitleOf(const QString& programPath)
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString name = QFileInfo(programPath).fileName();
     const QString stem = name.left(name.indexOf('.'));
     return stem.left(1) + stem.mid(1).toLower();
 }
+
+QString ApplicationTitle() { return ApplicationTitleOf(QCoreApplication::applicationFilePath()); }
 
 void ReportError(const std::string& message)
 {

@@ -23,7 +23,8 @@ ErrorSink SetErrorSink(ErrorSink sink);
 QString ReportText(const std::string& message);
 
 // The program file's name without its folder, cut at its first ".", lower case after the first
-// character.
+// character: "/opt/bin/Ventaro.Bin" gives "Ventaro".
+QString ApplicationTitleOf(const QString& programPath);
 QString ApplicationTitle();
 
 void ReportError(const std::string& message);

@@ -1,1 +1,92 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "ErrorReport.h"
+#include "GuiTestSupport.h"
+
+namespace ventaro {
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::string message;
+    QString shown;
+};
+
+class ReportTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ReportTextTest, AppendsFullStopOnlyAfterCharactersSortingAfterIt)
+{
+    EXPECT_EQ(ReportText(GetParam().message), GetParam().shown);
+}
+
+// '.' is 0x2E: '%' and ')' sort before it, digits and letters after.
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ReportTextTest,
+    ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"Letter", "Range check error", "Range check error."},
+                      TextCase{"Quote", "'abc' is not a valid integer value",
+                               "'abc' is not a valid integer value."},
+                      TextCase{"FullStop", "Done.", "Done."}, TextCase{"Percent", "50%", "50%"},
+                      TextCase{"Parenthesis", "(x)", "(x)"}, TextCase{"Digit", "code 5", "code 5."},
+                      TextCase{"Slash", "a/", "a/."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ApplicationTitle, IsFileNameCutAtFirstDotWithTailInLowerCase)
+{
+    EXPECT_EQ(ApplicationTitleOf("/opt/bin/VENTARO.Bin.x"), "Ventaro");
+    EXPECT_EQ(ApplicationTitleOf("/usr/bin/ventaro"), "ventaro");
+    EXPECT_EQ(ApplicationTitleOf("rel/Geo.Calc"), "Geo");
+    EXPECT_EQ(ApplicationTitleOf("/usr/bin/.hidden"), "");
+    EXPECT_EQ(ApplicationTitle(), "test_error_report");
+}
+
+TEST(RunGuarded, ReportsEveryKindOfErrorAndCarriesOn)
+{
+    testing::ErrorRecorder recorder;
+    RunGuarded([] { throw CalcError("'x' is not a valid floating point value"); });
+    RunGuarded([] { throw std::bad_alloc(); });
+    RunGuarded([] { throw std::logic_error("broken invariant"); });
+    RunGuarded([] { throw 42; });
+    bool ran = false;
+    RunGuarded([&] { ran = true; });
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(recorder.texts(), QStringList({"'x' is not a valid floating point value.", "Out of memory.",
+                                             "broken invariant.", "Unexpected error."}));
+    EXPECT_EQ(recorder.captions(), QStringList(4, "test_error_report"));
+}
+
+TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
+{
+    testing::ModalDialogsAllowed allowed;
+    const ErrorSink recorderless = SetErrorSink({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    ReportError("Floating point division by zero");
+    SetErrorSink(recorderless);
+
+    EXPECT_EQ(title, "test_error_report");
+    EXPECT_EQ(text, "Floating point division by zero.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons.size(), 1);
+}
+
+}  // namespace
+}  // namespace ventaro
