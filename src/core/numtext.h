@@ -18,11 +18,15 @@ long double ParseReal(const std::string& text);
 // Throws "'<text>' is not a valid integer value".
 int32_t ParseInteger(const std::string& text);
 
-// Shortest general form from 15 significant digits: "4", "5.5", "0.0001", "1E-5", "1E15".
+// Shortest general form from 15 significant digits (taken from 18 digits, which hides a widened
+// double's binary tail): "4", "5.5", "0.0001", "1E-5", "1E15". A NaN is "n/a", an infinity "INF".
 std::string FormatGeneral(long double value);
 
-// Digit patterns such as "##.##" and "###.##  ": two decimals at most, no leading zero, literal
-// characters kept in place. A NaN (no rate of return) is written "n/a".
+// Digit patterns such as "##.##" and "###.##  ": as many decimals as "#" after the ".", half
+// away from zero on the 18-digit decimal, no leading zero, no grouping. Literals before the first
+// "#" or "." lead the number, all others follow it. Zero gives the literals only; a value that
+// rounds to zero reads ".00" from 0.001 on (two decimals) and like zero below. From 1e18 on the
+// general form replaces the pattern. A NaN (no rate of return) is "n/a" between the literals.
 std::string FormatPattern(const std::string& pattern, long double value);
 
 // Plain decimal digits, "-" before a negative number.
