@@ -60,7 +60,8 @@ struct ExplorationResult {
 };
 
 // Reads the project inputs in the window's order and derives duration, cost weights and the
-// make-up campaign schedule.
+// make-up campaign schedule. A campaign year outside the commercial period or beyond 16 bits is
+// entered as 0, which charges nothing.
 void ReadProjectInputs(const ProjectInputs& window, ProjectState& state);
 // The joined cash flow before tax (investment years, then commercial years).
 void BuildProjectCashFlow(ProjectState& state);
