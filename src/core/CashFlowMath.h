@@ -3,7 +3,8 @@
 // (M USD per year, years from 1; rates are fractions per year, 0.1 = 10 %).
 // Rates at or below -1 fault with "Invalid floating point operation" (below) or
 // "Floating point division by zero" (exactly -1). The routines taking the array by reference first
-// resize the caller's array to count + 1 years.
+// resize the caller's array to count + 1 years; a count below -1 throws "Range check error".
+// No step lets an inf or NaN through: overflow throws "Floating point overflow".
 #include <cstdint>
 
 #include "MatInv.h"

@@ -36,13 +36,27 @@ std::vector<T> NewYearArray(int64_t length)
     }
 }
 
+// The length of an array over `count` years, formed in 64 bits so that no count wraps.
+inline int64_t YearLength(int32_t count)
+{
+    return static_cast<int64_t>(count) + 1;
+}
+
+// Sets the caller's array to the given length (not count), appending zero years or cutting off the
+// years beyond it. Throws as NewYearArray does, leaving the array unchanged.
+void ResizeYearArray(DArray& array, int64_t length);
+
 DArray OnesArray(int32_t count);
 DArray SubtractArrays(const DArray& first, const DArray& second, int32_t count);
 DArray ScaleArray(const DArray& array, int32_t count, long double factor);
 // Years 1..firstCount of first, then years 1..secondCount of second, copied bit for bit.
+// A second count of -1 after one or more first years throws "Range check error": the result
+// would be too short for the first array's years.
 DArray JoinArrays(const DArray& first, int32_t firstCount, const DArray& second, int32_t secondCount);
 
 // low + position / maximum * (high - low) in extended precision, rounded to double.
+// A maximum of 0 throws "Floating point division by zero" ("Invalid floating point operation"
+// when the position is 0 too).
 double Interpolate(int32_t position, int32_t maximum, double low, double high);
 
 }  // namespace ventaro
