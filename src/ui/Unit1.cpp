@@ -1,11 +1,284 @@
 #include "Unit1.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "ErrorReport.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
+namespace {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) { ui->setupUi(this); }
+// The keys as the system's own sliders take them, whatever the orientation: left and up go
+// towards the minimum, right and down towards the maximum. Qt's defaults differ by orientation.
+std::optional<QAbstractSlider::SliderAction> SliderActionForKey(int key)
+{
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return QAbstractSlider::SliderSingleStepAdd;
+        case Qt::Key_PageUp:
+            return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_PageDown:
+            return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_Home:
+            return QAbstractSlider::SliderToMinimum;
+        case Qt::Key_End:
+            return QAbstractSlider::SliderToMaximum;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Focus that goes with the whole window, or to a popup or the menu bar, comes back to the field
+// afterwards: the field has not been left for another control.
+bool LeavesForAnotherControl(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+// Pixel sizes keep the fonts in proportion to the pixel layout on every screen (Designer can set
+// only point sizes). Full hinting gives whole-pixel glyph advances, as the layout was measured
+// with: the labels come out at its widths and "1" to "6" under the year sliders where it has them.
+void SetPixelSize(QWidget* widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    widget->setFont(font);
+}
+
+// "MS Sans Serif" is seldom installed, and the usual stand-in for a missing face is much wider:
+// Arial (or its metric twin) is nearest in width, so the value labels keep clear of the fields.
+void UseSansStandIn(QWidget* widget)
+{
+    QFont font = widget->font();
+    if (QFontDatabase::hasFamily(font.family())) return;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    widget->setFont(font);
+}
+
+template <typename Control>
+const Control* Lookup(const std::unordered_map<std::string, const Control*>& controls,
+                      const std::string& name, const char* kind)
+{
+    const auto found = controls.find(name);
+    if (found == controls.end())
+        throw std::logic_error("the window has no " + std::string(kind) + " '" + name + "'");
+    return found->second;
+}
+
+template <typename Control>
+void RegisterNamed(const QWidget& window, std::unordered_map<std::string, const Control*>& controls)
+{
+    for (const Control* control : window.findChildren<Control*>()) {
+        if (!control->objectName().isEmpty()) controls.emplace(control->objectName().toStdString(), control);
+    }
+}
+
+}  // namespace
+
+void AutoSizeLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    adjustSize();
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) adjustSize();
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    SetPixelFonts();
+    RegisterInputs();
+    ConnectHandlers();
+}
 
 TForm1::~TForm1() = default;
+
+Ui::TForm1& TForm1::controls()
+{
+    return *ui;
+}
+
+void TForm1::SetPixelFonts()
+{
+    SetPixelSize(this, 11);
+    for (QWidget* valueLabel : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
+        UseSansStandIn(valueLabel);
+        SetPixelSize(valueLabel, 12);
+    }
+    UseSansStandIn(ui->Memo1);
+    SetPixelSize(ui->Memo1, 15);
+}
+
+void TForm1::RegisterInputs()
+{
+    RegisterNamed(*this, labels_);
+    RegisterNamed(*this, edits_);
+    RegisterNamed(*this, radioButtons_);
+    RegisterNamed(*this, sliders_);
+}
+
+#define HANDLER(name)        \
+    Handler                  \
+    {                        \
+#name, &TForm1::name \
+    }
+
+void TForm1::ConnectHandlers()
+{
+    const std::pair<QAbstractButton*, Handler> buttons[] = {
+        {ui->Button1, HANDLER(Button1Click)},
+        {ui->Button2, HANDLER(Button2Click)},
+        {ui->Button3, HANDLER(Button3Click)},
+        {ui->Button4, HANDLER(Button4Click)},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { Run(handler); });
+
+    // Only the button that becomes selected runs its handler: not the ones deselected, and not a
+    // click on the one already selected (that emits nothing).
+    const std::pair<QAbstractButton*, Handler> radioButtons[] = {
+        {ui->RadioButton1, HANDLER(RadioButton1Click)},
+        {ui->RadioButton2, HANDLER(RadioButton2Click)},
+        {ui->RadioButton3, HANDLER(RadioButton3Click)},
+    };
+    for (const auto& [button, handler] : radioButtons) {
+        connect(button, &QAbstractButton::toggled, this, [this, handler = handler](bool checked) {
+            if (checked) Run(handler);
+        });
+    }
+
+    const std::pair<QAbstractSlider*, Handler> valueSliders[] = {
+        {ui->ScrollBar1, HANDLER(ScrollBar1Change)},
+        {ui->ScrollBar2, HANDLER(ScrollBar2Change)},
+        {ui->ScrollBar3, HANDLER(ScrollBar3Change)},
+        {ui->ScrollBar4, HANDLER(ScrollBar4Change)},
+    };
+    const std::pair<QAbstractSlider*, Handler> yearSliders[] = {
+        {ui->TrackBar1, HANDLER(TrackBar1Change)}, {ui->TrackBar2, HANDLER(TrackBar2Change)},
+        {ui->TrackBar3, HANDLER(TrackBar3Change)}, {ui->TrackBar4, HANDLER(TrackBar4Change)},
+        {ui->TrackBar5, HANDLER(TrackBar5Change)}, {ui->TrackBar6, HANDLER(TrackBar6Change)},
+        {ui->TrackBar7, HANDLER(TrackBar7Change)}, {ui->TrackBar8, HANDLER(TrackBar8Change)},
+    };
+    for (const auto& [slider, handler] : valueSliders) {
+        connect(slider, &QAbstractSlider::valueChanged, this, [this, handler = handler] { Run(handler); });
+        slider->installEventFilter(this);
+    }
+    // A year slider also reports the end of each drag or key action, moved or not.
+    for (const auto& [slider, handler] : yearSliders) {
+        connect(slider, &QAbstractSlider::valueChanged, this, [this, handler = handler] { Run(handler); });
+        actionEndHandlers_.emplace(slider, handler);
+        slider->installEventFilter(this);
+    }
+
+    const std::pair<QLineEdit*, Handler> exits[] = {
+        {ui->Edit1, HANDLER(Edit1Exit)},   {ui->Edit2, HANDLER(Edit2Exit)},
+        {ui->Edit3, HANDLER(Edit3Exit)},   {ui->Edit4, HANDLER(Edit4Exit)},
+        {ui->Edit5, HANDLER(Edit5Exit)},   {ui->Edit6, HANDLER(Edit6Exit)},
+        {ui->Edit7, HANDLER(Edit7Exit)},   {ui->Edit8, HANDLER(Edit8Exit)},
+        {ui->Edit9, HANDLER(Edit9Exit)},   {ui->Edit10, HANDLER(Edit10Exit)},
+        {ui->Edit11, HANDLER(Edit11Exit)}, {ui->Edit13, HANDLER(Edit13Exit)},
+        {ui->Edit14, HANDLER(Edit14Exit)}, {ui->Edit15, HANDLER(Edit15Exit)},
+    };
+    for (const auto& [edit, handler] : exits) {
+        exitHandlers_.emplace(edit, handler);
+        edit->installEventFilter(this);
+    }
+}
+
+#undef HANDLER
+
+void TForm1::InterceptHandlers(HandlerHook hook)
+{
+    hook_ = std::move(hook);
+}
+
+void TForm1::Run(const Handler& handler)
+{
+    RunGuarded([&] {
+        if (hook_)
+            hook_(handler.name);
+        else
+            (this->*handler.method)();
+    });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::FocusOut: {
+            const auto exit = exitHandlers_.find(watched);
+            if (exit != exitHandlers_.end() &&
+                LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
+                Run(exit->second);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* slider = qobject_cast<QAbstractSlider*>(watched);
+            const auto action = SliderActionForKey(static_cast<QKeyEvent*>(event)->key());
+            if (slider && action) {
+                slider->triggerAction(*action);
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const auto actionEnd = actionEndHandlers_.find(watched);
+            if (actionEnd != actionEndHandlers_.end() && !key->isAutoRepeat() &&
+                SliderActionForKey(key->key()))
+                Run(actionEnd->second);
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto actionEnd = actionEndHandlers_.find(watched);
+            if (actionEnd != actionEndHandlers_.end() &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                Run(actionEnd->second);
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string TForm1::Text(const std::string& control) const
+{
+    if (const auto edit = edits_.find(control); edit != edits_.end())
+        return edit->second->text().toStdString();
+    return Lookup(labels_, control, "label or edit field")->text().toStdString();
+}
+
+bool TForm1::Checked(const std::string& control) const
+{
+    return Lookup(radioButtons_, control, "radio button")->isChecked();
+}
+
+int32_t TForm1::Position(const std::string& control) const
+{
+    return Lookup(sliders_, control, "slider")->value();
+}
 
 }  // namespace ventaro
