@@ -19,6 +19,8 @@
 class QAbstractSlider;
 class QLineEdit;
 class QRadioButton;
+class QScrollBar;
+class QSlider;
 
 namespace Ui {
 class TForm1;
@@ -105,8 +107,14 @@ private:
     void RegisterInputs();
     void ConnectHandlers();
     void Run(const Handler& handler);
+    void ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
+                         AutoSizeLabel& value);
+    void KeepYearSliderAboveBottom(QSlider& slider);
+    void ShowYearSliders(bool seventh, bool eighth);
+    void EnableCalculate();
 
     std::unique_ptr<Ui::TForm1> ui;
+    ProjectState state_;  // shared by both calculations for the whole run
     HandlerHook hook_;
     std::unordered_map<const QObject*, Handler> exitHandlers_;
     std::unordered_map<const QObject*, Handler> actionEndHandlers_;  // the year sliders

@@ -1,44 +1,264 @@
 // What each handler does. Unit1.cpp wires the events to them; a handler that calls another does
-// so directly.
-#include "Unit1.h"
+// so directly, so an error anywhere ends the outermost one at that step, and what earlier steps
+// stored or drew stays.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
 
+#include <utility>
+
+#include "CashFlowChart.h"
+#include "Presentation.h"
+#include "Unit1.h"
+#include "numtext.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
+namespace {
 
-void TForm1::FormCreate() {}
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button3Click() {}
-void TForm1::Button4Click() {}
-void TForm1::ScrollBar1Change() {}
-void TForm1::ScrollBar2Change() {}
-void TForm1::ScrollBar3Change() {}
-void TForm1::ScrollBar4Change() {}
-void TForm1::TrackBar1Change() {}
-void TForm1::TrackBar2Change() {}
-void TForm1::TrackBar3Change() {}
-void TForm1::TrackBar4Change() {}
-void TForm1::TrackBar5Change() {}
-void TForm1::TrackBar6Change() {}
-void TForm1::TrackBar7Change() {}
-void TForm1::TrackBar8Change() {}
-void TForm1::RadioButton1Click() {}
-void TForm1::RadioButton2Click() {}
-void TForm1::RadioButton3Click() {}
-void TForm1::Edit1Exit() {}
-void TForm1::Edit2Exit() {}
-void TForm1::Edit3Exit() {}
-void TForm1::Edit4Exit() {}
-void TForm1::Edit5Exit() {}
-void TForm1::Edit6Exit() {}
-void TForm1::Edit7Exit() {}
-void TForm1::Edit8Exit() {}
-void TForm1::Edit9Exit() {}
-void TForm1::Edit10Exit() {}
-void TForm1::Edit11Exit() {}
-void TForm1::Edit13Exit() {}
-void TForm1::Edit14Exit() {}
-void TForm1::Edit15Exit() {}
+// The notice ends with a blank; the hint after it is 53 characters long.
+constexpr const char* kStatusNotice = "Default project calculated. ";
+constexpr const char* kStatusHint = "Move a slider or type a figure, then press Calculate.";
+
+// The year sliders' own bottom end; no year may rest there, as it would weigh nothing.
+constexpr int kYearSliderBottom = 17;
+
+QString General(long double value)
+{
+    return QString::fromStdString(FormatGeneral(value));
+}
+
+double ReadLimit(const QLineEdit& field)
+{
+    return StoreDouble(ParseReal(field.text().toStdString()));
+}
+
+// A row's first value comes from its built-in limits, not from the texts just written.
+void SetUpValueRow(QLineEdit& lowField, QLineEdit& highField, QScrollBar& slider, AutoSizeLabel& value,
+                   double low, double high)
+{
+    lowField.setText(General(low));
+    highField.setText(General(high));
+    slider.setMinimum(0);
+    slider.setMaximum(10);
+    value.setText(General(Interpolate(slider.value(), slider.maximum(), low, high)));
+}
+
+}  // namespace
+
+void TForm1::EnableCalculate()
+{
+    ui->Button1->setEnabled(true);
+}
+
+void TForm1::ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
+                             AutoSizeLabel& value)
+{
+    const double lowLimit = ReadLimit(low);
+    const double highLimit = ReadLimit(high);
+    value.setText(General(Interpolate(slider.value(), slider.maximum(), lowLimit, highLimit)));
+    EnableCalculate();
+}
+
+void TForm1::KeepYearSliderAboveBottom(QSlider& slider)
+{
+    if (slider.value() == kYearSliderBottom)
+        slider.setValue(kYearSliderBottom - 1);  // runs this handler again
+    EnableCalculate();
+}
+
+void TForm1::ShowYearSliders(bool seventh, bool eighth)
+{
+    ui->TrackBar7->setVisible(seventh);
+    ui->TrackBar8->setVisible(eighth);
+    ui->Label6->setVisible(seventh);
+    ui->Label7->setVisible(eighth);
+    EnableCalculate();
+}
+
+void TForm1::FormCreate()
+{
+    ui->StatusBar1->showMessage(QString(kStatusNotice) + kStatusHint);
+    SetUpValueRow(*ui->Edit1, *ui->Edit2, *ui->ScrollBar1, *ui->Label1, 4, 5.5);
+    SetUpValueRow(*ui->Edit3, *ui->Edit4, *ui->ScrollBar2, *ui->Label2, 0.008, 0.01);
+    SetUpValueRow(*ui->Edit5, *ui->Edit6, *ui->ScrollBar3, *ui->Label3, 0.09, 0.1);
+    SetUpValueRow(*ui->Edit7, *ui->Edit8, *ui->ScrollBar4, *ui->Label4, 7, 9);
+    ui->RadioButton1->setText("6 years");
+    ui->RadioButton2->setText("7 years");
+    ui->RadioButton3->setText("8 years");
+    ui->RadioButton1->setChecked(true);  // runs RadioButton1Click at once
+    ui->TrackBar7->hide();
+    ui->TrackBar8->hide();
+    const std::pair<QSlider*, int> positions[] = {
+        {ui->TrackBar1, 16}, {ui->TrackBar2, 14}, {ui->TrackBar3, 14}, {ui->TrackBar4, 3},
+        {ui->TrackBar5, 0},  {ui->TrackBar6, 3},  {ui->TrackBar7, 16}, {ui->TrackBar8, 16}};
+    for (const auto& [slider, position] : positions) slider->setValue(position);  // each runs its handler
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {ui->Edit9, "55"},    {ui->Edit10, "0.95"}, {ui->Edit11, "30"}, {ui->Edit12, "0.1"},
+        {ui->Edit13, "5"},    {ui->Edit14, "0.34"}, {ui->Edit15, "2"},  {ui->Edit16, "35"},
+        {ui->Edit17, "0.00"}, {ui->Edit18, "0.00"}};
+    for (const auto& [field, text] : texts) field->setText(text);
+    Button1Click();
+    Button3Click();
+}
+
+void TForm1::Button1Click()
+{
+    ReadProjectInputs(*this, state_);
+    BuildProjectCashFlow(state_);
+    PlotCashFlowClear(*ui->Chart1);
+    ApplyProjectTax(state_);
+    PlotCashFlowAdd(*ui->Chart1, state_.CashFlow, state_.TotalYears);
+    ComputeProjectReturn(state_);
+    ShowProjectCaptions(*ui->Chart1, state_.ProjectIRR, state_.TotalInvestment);
+    ScaleCashFlowAxes(*ui->Chart1, *ui->Chart2, state_.CashFlow, state_.TotalYears);
+    ui->Button1->setEnabled(false);
+    Button3Click();
+}
+
+void TForm1::Button3Click()
+{
+    PlotCashFlowClear(*ui->Chart2);
+    ListExplorationYearsClear(*ui->Memo1);
+    ExplorationResult result =
+        BuildExplorationFlow(ui->Edit12->text().toStdString(), ui->Edit16->text().toStdString(), state_);
+    PlotCashFlowAdd(*ui->Chart2, result.ExpFlow, state_.TotalYears);
+    ListExplorationYearsAdd(*ui->Memo1, state_.CashFlow, result.ExpFlow, state_.TotalYears);
+    ComputeExplorationReturn(result, state_.TotalYears);
+    ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+void TForm1::Button4Click()
+{
+    close();
+}
+
+void TForm1::ScrollBar1Change()
+{
+    ShowSliderValue(*ui->ScrollBar1, *ui->Edit1, *ui->Edit2, *ui->Label1);
+}
+void TForm1::ScrollBar2Change()
+{
+    ShowSliderValue(*ui->ScrollBar2, *ui->Edit3, *ui->Edit4, *ui->Label2);
+}
+void TForm1::ScrollBar3Change()
+{
+    ShowSliderValue(*ui->ScrollBar3, *ui->Edit5, *ui->Edit6, *ui->Label3);
+}
+void TForm1::ScrollBar4Change()
+{
+    ShowSliderValue(*ui->ScrollBar4, *ui->Edit7, *ui->Edit8, *ui->Label4);
+}
+
+void TForm1::TrackBar1Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar1);
+}
+void TForm1::TrackBar2Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar2);
+}
+void TForm1::TrackBar3Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar3);
+}
+void TForm1::TrackBar4Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar4);
+}
+void TForm1::TrackBar5Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar5);
+}
+void TForm1::TrackBar6Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar6);
+}
+void TForm1::TrackBar7Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar7);
+}
+void TForm1::TrackBar8Change()
+{
+    KeepYearSliderAboveBottom(*ui->TrackBar8);
+}
+
+void TForm1::RadioButton1Click()
+{
+    ShowYearSliders(false, false);
+}
+void TForm1::RadioButton2Click()
+{
+    ShowYearSliders(true, false);
+}
+void TForm1::RadioButton3Click()
+{
+    ShowYearSliders(true, true);
+}
+
+// A limit field's exit shows the new limit at the slider's current position.
+void TForm1::Edit1Exit()
+{
+    ScrollBar1Change();
+}
+void TForm1::Edit2Exit()
+{
+    ScrollBar1Change();
+}
+void TForm1::Edit3Exit()
+{
+    ScrollBar2Change();
+}
+void TForm1::Edit4Exit()
+{
+    ScrollBar2Change();
+}
+void TForm1::Edit5Exit()
+{
+    ScrollBar3Change();
+}
+void TForm1::Edit6Exit()
+{
+    ScrollBar3Change();
+}
+void TForm1::Edit7Exit()
+{
+    ScrollBar4Change();
+}
+void TForm1::Edit8Exit()
+{
+    ScrollBar4Change();
+}
+void TForm1::Edit9Exit()
+{
+    EnableCalculate();
+}
+void TForm1::Edit10Exit()
+{
+    EnableCalculate();
+}
+void TForm1::Edit11Exit()
+{
+    EnableCalculate();
+}
+void TForm1::Edit13Exit()
+{
+    EnableCalculate();
+}
+void TForm1::Edit14Exit()
+{
+    EnableCalculate();
+}
+void TForm1::Edit15Exit()
+{
+    EnableCalculate();
+}
 
 }  // namespace ventaro

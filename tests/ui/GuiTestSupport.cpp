@@ -43,10 +43,19 @@ ErrorRecorder::ErrorRecorder()
     });
 }
 
-ErrorRecorder::~ErrorRecorder() { SetErrorSink(FailOnReport); }
+ErrorRecorder::~ErrorRecorder()
+{
+    SetErrorSink(FailOnReport);
+}
 
-ModalDialogsAllowed::ModalDialogsAllowed() { ++modalAllowance; }
-ModalDialogsAllowed::~ModalDialogsAllowed() { --modalAllowance; }
+ModalDialogsAllowed::ModalDialogsAllowed()
+{
+    ++modalAllowance;
+}
+ModalDialogsAllowed::~ModalDialogsAllowed()
+{
+    --modalAllowance;
+}
 
 void InstallGuiTestGuards()
 {

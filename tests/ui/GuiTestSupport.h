@@ -4,7 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 class QWidget;
+
+// Readable failure messages for Qt's strings (found by argument-dependent lookup).
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace ventaro::testing {
 

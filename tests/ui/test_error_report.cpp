@@ -27,15 +27,17 @@ TEST_P(ReportTextTest, AppendsFullStopOnlyAfterCharactersSortingAfterIt)
 }
 
 // '.' is 0x2E: '%' and ')' sort before it, digits and letters after.
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ReportTextTest,
-    ::testing::Values(TextCase{"Empty", "", ""}, TextCase{"Letter", "Range check error", "Range check error."},
-                      TextCase{"Quote", "'abc' is not a valid integer value",
-                               "'abc' is not a valid integer value."},
-                      TextCase{"FullStop", "Done.", "Done."}, TextCase{"Percent", "50%", "50%"},
-                      TextCase{"Parenthesis", "(x)", "(x)"}, TextCase{"Digit", "code 5", "code 5."},
-                      TextCase{"Slash", "a/", "a/."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, ReportTextTest,
+                         ::testing::Values(TextCase{"Empty", "", ""},
+                                           TextCase{"Letter", "Range check error", "Range check error."},
+                                           TextCase{"Quote", "'abc' is not a valid integer value",
+                                                    "'abc' is not a valid integer value."},
+                                           TextCase{"FullStop", "Done.", "Done."},
+                                           TextCase{"Percent", "50%", "50%"},
+                                           TextCase{"Parenthesis", "(x)", "(x)"},
+                                           TextCase{"Digit", "code 5", "code 5."},
+                                           TextCase{"Slash", "a/", "a/."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationTitle, IsFileNameCutAtFirstDotWithTailInLowerCase)
 {
