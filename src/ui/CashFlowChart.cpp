@@ -77,8 +77,9 @@ protected:
         // Room for each label and as much again between neighbours.
         const int labelWidth =
             QFontMetrics(axis_->tickLabelFont()).horizontalAdvance(AxisLabelText(range.upper));
-        int length = axis_->axisRect()->width();
-        if (length <= 0) length = axis_->parentPlot()->viewport().width();
+        // The widget's own width: the axis rect's lags one layout behind, and a chart on a hidden
+        // page has had no layout at all yet.
+        const int length = axis_->parentPlot()->width();
         setTickCount(std::max(1, length / std::max(1, 2 * labelWidth)));
         return QCPAxisTickerFixed::getTickStep(range);
     }

@@ -170,6 +170,18 @@ TEST(BottomAxis, LabelEveryFiveYearsWhileTheyFit)
     EXPECT_EQ(generated.labels, QVector<QString>({"0", "5", "10", "15", "20", "25", "30", "35", "40"}));
 }
 
+// A chart on a page not yet shown has had no layout; its first replot must still label every
+// five years, or the page would show a bare axis when it is opened.
+TEST(BottomAxis, LabelsEveryFiveYearsBeforeFirstShown)
+{
+    QWidget page;
+    CashFlowChart chart(&page);
+    chart.setGeometry(190, 9, 423, 345);
+    chart.setBottomRange(0, 40);
+    chart.replot();
+    EXPECT_EQ(chart.bottomAxis()->tickVector(), QVector<double>({0, 5, 10, 15, 20, 25, 30, 35, 40}));
+}
+
 TEST(BottomAxis, LongPeriodThinsLabelsToMultiplesOfFive)
 {
     LaidOutChart laidOut;
