@@ -65,19 +65,22 @@ Decimal EighteenDigits(long double magnitude)
 void CutDigits(Decimal& decimal, int count)
 {
     std::string& digits = decimal.digits;
-    if (count >= static_cast<int>(digits.size())) return;
-    const bool roundUp = count >= 0 && digits[static_cast<size_t>(count)] >= '5';
-    digits.resize(static_cast<size_t>(std::max(count, 0)));
-    if (roundUp) {
-        int i = count - 1;
-        for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i) digits[static_cast<size_t>(i)] = '0';
-        if (i >= 0) {
-            ++digits[static_cast<size_t>(i)];
-        } else {
-            digits.insert(0, 1, '1');
-            ++decimal.exponent;
+    if (count < static_cast<int>(digits.size())) {
+        const bool roundUp = count >= 0 && digits[static_cast<size_t>(count)] >= '5';
+        digits.resize(static_cast<size_t>(std::max(count, 0)));
+        if (roundUp) {
+            int i = count - 1;
+            for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i) digits[static_cast<size_t>(i)] = '0';
+            if (i >= 0) {
+                ++digits[static_cast<size_t>(i)];
+            } else {
+                digits.insert(0, 1, '1');
+                ++decimal.exponent;
+            }
         }
     }
+    // Also when nothing was cut: 18 digits of a large whole number end in zeros, which would
+    // otherwise read as a decimal "0".
     const size_t last = digits.find_last_not_of('0');
     digits.resize(last == std::string::npos ? 0 : last + 1);
 }
@@ -98,6 +101,59 @@ std::string FractionDigits(const Decimal& decimal)
         return std::string(static_cast<size_t>(-decimal.exponent), '0') + decimal.digits;
     if (decimal.digits.size() <= static_cast<size_t>(decimal.exponent)) return {};
     return decimal.digits.substr(static_cast<size_t>(decimal.exponent));
+}
+
+// "1234567" as "1,234,567".
+std::string GroupThousands(const std::string& digits)
+{
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+// A digit pattern taken apart.
+struct DigitPattern {
+    std::string before;   // literals that lead the number
+    std::string after;    // all other literals, in order
+    int minInteger = 0;   // "0" places before the point
+    int minDecimals = 0;  // "0" places after it
+    int maxDecimals = 0;  // "#" and "0" places after it
+    bool grouped = false;
+
+    bool hasZeroPlace() const { return minInteger > 0 || minDecimals > 0; }
+};
+
+DigitPattern ParsePattern(const std::string& pattern)
+{
+    DigitPattern parsed;
+    const size_t first = std::min(pattern.find_first_of("#0."), pattern.size());
+    parsed.before = pattern.substr(0, first);
+    // A "," groups only between integer places; anywhere else it is a literal.
+    const size_t point = pattern.find('.', first);
+    const size_t lastIntegerPlace = pattern.find_last_of("#0", point);
+    const size_t groupingEnd = lastIntegerPlace == std::string::npos ? 0 : lastIntegerPlace;
+    bool afterPoint = false;
+    for (size_t i = first; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c == '#' || c == '0') {
+            if (afterPoint) {
+                ++parsed.maxDecimals;
+                if (c == '0') ++parsed.minDecimals;
+            } else if (c == '0') {
+                ++parsed.minInteger;
+            }
+        } else if (c == ',' && i < groupingEnd) {
+            parsed.grouped = true;
+        } else {
+            parsed.after += c;
+        }
+    }
+    return parsed;
 }
 
 }  // namespace
@@ -198,42 +254,38 @@ std::string FormatGeneral(long double value)
 
 std::string FormatPattern(const std::string& pattern, long double value)
 {
-    // Literals before the first placeholder lead the number, all others follow it.
-    const size_t first = std::min(pattern.find_first_of("#."), pattern.size());
-    const std::string before = pattern.substr(0, first);
-    std::string after;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (size_t i = first; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c == '#') {
-            if (afterPoint) ++decimals;
-        } else {
-            after += c;
-        }
-    }
-
-    if (std::isnan(value)) return before + "n/a" + after;
-    if (value == 0) return before + after;
+    const DigitPattern parsed = ParsePattern(pattern);
+    if (std::isnan(value)) return parsed.before + "n/a" + parsed.after;
     const long double magnitude = std::fabs(value);
     if (magnitude >= 1e18L) return FormatGeneral(value);
 
-    Decimal decimal = EighteenDigits(magnitude);
-    const int leadingExponent = decimal.exponent;
-    CutDigits(decimal, decimal.exponent + decimals);
-    if (decimal.digits.empty()) {
-        // Rounded away: the point and zero decimals remain while the first digit sat right
-        // after the cut, as with 0.004; smaller values vanish like zero.
-        const bool keepsPoint = decimals > 0 && leadingExponent >= -decimals;
-        return before + (keepsPoint ? "." + std::string(static_cast<size_t>(decimals), '0') : "") + after;
+    Decimal decimal;
+    if (value != 0) {
+        decimal = EighteenDigits(magnitude);
+        const int leadingExponent = decimal.exponent;
+        CutDigits(decimal, decimal.exponent + parsed.maxDecimals);
+        if (decimal.digits.empty() && !parsed.hasZeroPlace()) {
+            // Rounded away: the point and zero decimals remain while the first digit sat right
+            // after the cut, as with 0.004; smaller values vanish like zero.
+            const bool keepsPoint = parsed.maxDecimals > 0 && leadingExponent >= -parsed.maxDecimals;
+            const std::string zeros(static_cast<size_t>(parsed.maxDecimals), '0');
+            return parsed.before + (keepsPoint ? "." + zeros : "") + parsed.after;
+        }
+        // With "0" places a rounded-away value is written as zero is, by the placeholders.
+        if (decimal.digits.empty()) decimal = Decimal{};
     }
-    std::string number = value < 0 ? "-" : "";
-    number += IntegerDigits(decimal);
-    const std::string fraction = FractionDigits(decimal);
+
+    std::string integer = IntegerDigits(decimal);
+    if (integer.size() < static_cast<size_t>(parsed.minInteger))
+        integer.insert(0, static_cast<size_t>(parsed.minInteger) - integer.size(), '0');
+    std::string fraction = FractionDigits(decimal);
+    fraction.resize(std::max(fraction.size(), static_cast<size_t>(parsed.minDecimals)), '0');
+
+    // A zero never carries a sign, so "-0" cannot appear.
+    std::string number = value < 0 && !decimal.digits.empty() ? "-" : "";
+    number += parsed.grouped ? GroupThousands(integer) : integer;
     if (!fraction.empty()) number += "." + fraction;
-    return before + number + after;
+    return parsed.before + number + parsed.after;
 }
 
 std::string IntegerText(int64_t value)

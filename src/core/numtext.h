@@ -22,11 +22,17 @@ int32_t ParseInteger(const std::string& text);
 // double's binary tail): "4", "5.5", "0.0001", "1E-5", "1E15". A NaN is "n/a", an infinity "INF".
 std::string FormatGeneral(long double value);
 
-// Digit patterns such as "##.##" and "###.##  ": as many decimals as "#" after the ".", half
-// away from zero on the 18-digit decimal, no leading zero, no grouping. Literals before the first
-// "#" or "." lead the number, all others follow it. Zero gives the literals only; a value that
-// rounds to zero reads ".00" from 0.001 on (two decimals) and like zero below. From 1e18 on the
-// general form replaces the pattern. A NaN (no rate of return) is "n/a" between the literals.
+// Digit patterns such as "##.##", "###.##  " and "#,##0.###". After the "." every "#" or "0" is
+// a decimal place: the value is taken to 18 significant digits, then rounded half away from zero
+// at the last place; trailing zeros are dropped down to the count of "0" decimals. Before the "."
+// the count of "0" is the minimum of integer digits; with none there is no leading zero (".5").
+// A "," between integer places groups the integer digits by thousands. Literals before
+// the first "#", "0" or "." lead the number, all others follow it.
+// A value that is or rounds to zero never has a sign. With a "0" place it reads as the "0" places
+// do ("0" for "#,##0.###", ".00" for "#.00"). Without one, zero gives the literals only and a value
+// that rounds away reads ".00" from 0.001 on (two decimals) and like zero below.
+// From 1e18 on the general form replaces the pattern. A NaN (no rate of return) is "n/a" between
+// the literals.
 std::string FormatPattern(const std::string& pattern, long double value);
 
 // Plain decimal digits, "-" before a negative number.

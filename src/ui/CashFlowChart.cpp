@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "numtext.h"
@@ -27,30 +25,6 @@ QFont ChartFont()
     QFont font("Times New Roman");
     font.setPixelSize(13);
     return font;
-}
-
-// round(magnitude * 1000) as decimal digits, from the magnitude's 18 significant digits; the
-// digit after the third decimal rounds half away from zero.
-std::string ThousandthsDigits(long double magnitude)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);  // d.<17 digits>e<sign><exponent>
-    const std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
-    const int exponent = std::atoi(text + 20);
-    const int kept = exponent + 1 + 3;
-    if (kept < 0) return "0";
-
-    std::string result = digits.substr(0, std::min<std::size_t>(kept, digits.size()));
-    result.resize(kept, '0');
-    if (kept < static_cast<int>(digits.size()) && digits[kept] >= '5') {
-        int i = kept - 1;
-        for (; i >= 0 && result[i] == '9'; --i) result[i] = '0';
-        if (i >= 0)
-            ++result[i];
-        else
-            result.insert(result.begin(), '1');
-    }
-    return result.empty() ? "0" : result;
 }
 
 // Tick labels in "#,##0.###" and four minor ticks between major ones, whatever the step.
@@ -92,24 +66,7 @@ private:
 
 QString AxisLabelText(double value)
 {
-    const long double magnitude = std::fabs(static_cast<long double>(value));
-    if (!(magnitude < 1e18L)) return QString::fromStdString(FormatGeneral(value));
-
-    std::string digits = ThousandthsDigits(magnitude);
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - 3);
-    std::string decimals = digits.substr(digits.size() - 3);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-
-    std::string text;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) text += ',';
-        text += whole[i];
-    }
-    if (!decimals.empty()) text += '.' + decimals;
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !zero) text.insert(0, 1, '-');
-    return QString::fromStdString(text);
+    return QString::fromStdString(FormatPattern("#,##0.###", value));
 }
 
 ColouredBars::ColouredBars(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPBars(keyAxis, valueAxis) {}

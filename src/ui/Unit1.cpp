@@ -54,23 +54,20 @@ bool LeavesForAnotherControl(Qt::FocusReason reason)
 // Pixel sizes keep the fonts in proportion to the pixel layout on every screen (Designer can set
 // only point sizes). Full hinting gives whole-pixel glyph advances, as the layout was measured
 // with: the labels come out at its widths and "1" to "6" under the year sliders where it has them.
-void SetPixelSize(QWidget* widget, int pixels)
+QFont PixelFont(QFont font, int pixels)
 {
-    QFont font = widget->font();
     font.setPixelSize(pixels);
     font.setHintingPreference(QFont::PreferFullHinting);
-    widget->setFont(font);
+    return font;
 }
 
 // "MS Sans Serif" is seldom installed, and the usual stand-in for a missing face is much wider:
 // Arial (or its metric twin) is nearest in width, so the value labels keep clear of the fields.
-void UseSansStandIn(QWidget* widget)
+// Substituting before the controls exist lets them measure their texts once, in the right face.
+void SubstituteMissingSansFace()
 {
-    QFont font = widget->font();
-    if (QFontDatabase::hasFamily(font.family())) return;
-    font.setFamily(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    widget->setFont(font);
+    const QString face = QStringLiteral("MS Sans Serif");
+    if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, QStringLiteral("Arial"));
 }
 
 template <typename Control>
@@ -107,6 +104,10 @@ void AutoSizeLabel::changeEvent(QEvent* event)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    // The window's font is set before its controls exist, so they inherit it as they are made
+    // rather than each being told of a font change.
+    SubstituteMissingSansFace();
+    setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
     ui->setupUi(this);
     SetPixelFonts();
     RegisterInputs();
@@ -122,13 +123,9 @@ Ui::TForm1& TForm1::controls()
 
 void TForm1::SetPixelFonts()
 {
-    SetPixelSize(this, 11);
-    for (QWidget* valueLabel : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
-        UseSansStandIn(valueLabel);
-        SetPixelSize(valueLabel, 12);
-    }
-    UseSansStandIn(ui->Memo1);
-    SetPixelSize(ui->Memo1, 15);
+    for (QWidget* valueLabel : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        valueLabel->setFont(PixelFont(valueLabel->font(), 12));
+    ui->Memo1->setFont(PixelFont(ui->Memo1->font(), 15));
 }
 
 void TForm1::RegisterInputs()
@@ -139,11 +136,10 @@ void TForm1::RegisterInputs()
     RegisterNamed(*this, sliders_);
 }
 
-#define HANDLER(name)        \
-    Handler                  \
-    {                        \
-#name, &TForm1::name \
-    }
+// A handler with its name, for the test hook.
+// clang-format off
+#define HANDLER(name) Handler{#name, &TForm1::name}
+// clang-format on
 
 void TForm1::ConnectHandlers()
 {

@@ -265,6 +265,38 @@ INSTANTIATE_TEST_SUITE_P(
         FormatPatternRow{"GeneralInfinity", "##.##", kInf, "INF"}),
     RowName<FormatPatternRow>);
 
+// "0" places write digits that "#" leaves out; "," between integer places groups thousands.
+INSTANTIATE_TEST_SUITE_P(
+    ZeroPlacesAndGrouping, FormatPatternCases,
+    testing::Values(
+        FormatPatternRow{"AxisGrouped", "#,##0.###", 1234.5L, "1,234.5"},
+        FormatPatternRow{"AxisMillion", "#,##0.###", 1000000.0L, "1,000,000"},
+        FormatPatternRow{"AxisLeadingZero", "#,##0.###", 0.5L, "0.5"},
+        FormatPatternRow{"AxisZero", "#,##0.###", 0.0L, "0"},
+        FormatPatternRow{"AxisRoundsToZeroUnsigned", "#,##0.###", -0.0004L, "0"},
+        // To 18 digits 2.0005L is 2.0005 exactly: a tie at the third decimal.
+        FormatPatternRow{"AxisHalfAway", "#,##0.###", -2.0005L, "-2.001"},
+        // 999.9996 rounds to 1000.000, which takes a new group.
+        FormatPatternRow{"AxisCarryIntoNewGroup", "#,##0.###", -999.9996L, "-1,000"},
+        // The last of the 18 digits of a 17-digit whole number is a decimal 0, which is dropped.
+        FormatPatternRow{"AxisSeventeenDigits", "#,##0.###", 12345678901234567.0L, "12,345,678,901,234,567"},
+        FormatPatternRow{"PlainSeventeenDigits", "###.##", 12345678901234567.0L, "12345678901234567"},
+        FormatPatternRow{"FixedDecimals", "0.00", 1.5L, "1.50"},
+        FormatPatternRow{"FixedDecimalsRounded", "0.00", 0.125L, "0.13"},
+        FormatPatternRow{"FixedDecimalsZero", "0.00", 0.0L, "0.00"},
+        FormatPatternRow{"FixedDecimalsRoundsToZero", "0.00", -0.004L, "0.00"},
+        FormatPatternRow{"DecimalsWithoutInteger", "#.00", 0.0L, ".00"},
+        FormatPatternRow{"OptionalSecondDecimal", "#.0#", 0.004L, ".0"},
+        FormatPatternRow{"MinimumIntegerDigits", "000", 7.0L, "007"},
+        FormatPatternRow{"GroupedInteger", "#,##0", -1234.5L, "-1,235"},
+        FormatPatternRow{"GroupedPaddedZeros", "#,0000", 12.0L, "0,012"},
+        FormatPatternRow{"ZeroKeepsLiterals", "< 0.0 >", 0.0L, "< 0.0 >"},
+        FormatPatternRow{"CommaAfterPointIsLiteral", "#.##,", 1234.5L, "1234.5,"},
+        FormatPatternRow{"TrailingCommaIsLiteral", "##,", 1234.0L, "1234,"},
+        FormatPatternRow{"ZeroPlaceNoRate", "#,##0.###", kNaN, "n/a"},
+        FormatPatternRow{"ZeroPlaceGeneral", "#,##0.###", -1e18L, "-1E18"}),
+    RowName<FormatPatternRow>);
+
 // QApplication installs the user's locale; a German one has "," as its decimal separator.
 TEST(NumberTexts, IgnoreTheUserLocale)
 {
