@@ -20,7 +20,7 @@ namespace ventaro {
 namespace {
 
 // The notice ends with a blank; the hint after it is 53 characters long.
-constexpr const char* kStatusNotice = "Default project calculated. ";
+constexpr const char* kStatusNotice = "Ventaro, geothermal project economics. ";
 constexpr const char* kStatusHint = "Move a slider or type a figure, then press Calculate.";
 
 // The year sliders' own bottom end; no year may rest there, as it would weigh nothing.
