@@ -15,14 +15,8 @@ constexpr double kWiden = 1.6;
 
 // Strict sign tests through the product: two doubles multiplied in extended precision neither
 // overflow nor vanish, and a zero at either end counts as no sign at all.
-bool OppositeSigns(double a, double b)
-{
-    return static_cast<long double>(a) * b < 0.0L;
-}
-bool SameSigns(double a, double b)
-{
-    return static_cast<long double>(a) * b > 0.0L;
-}
+bool OppositeSigns(double a, double b) { return static_cast<long double>(a) * b < 0.0L; }
+bool SameSigns(double a, double b) { return static_cast<long double>(a) * b > 0.0L; }
 
 // Moves `end` away from `other` by 1.6 times their distance.
 double Widened(double end, double other)
@@ -31,10 +25,7 @@ double Widened(double end, double other)
 }
 
 // ln(1 + rate), with 1 + rate formed in extended precision.
-long double LogGrowth(double rate)
-{
-    return CheckedLog(1.0L + rate);
-}
+long double LogGrowth(double rate) { return CheckedLog(1.0L + rate); }
 
 double DiscountByLogGrowth(double value, long double logGrowth, int32_t year)
 {

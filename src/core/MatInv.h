@@ -37,10 +37,7 @@ std::vector<T> NewYearArray(int64_t length)
 }
 
 // The length of an array over `count` years, formed in 64 bits so that no count wraps.
-inline int64_t YearLength(int32_t count)
-{
-    return static_cast<int64_t>(count) + 1;
-}
+inline int64_t YearLength(int32_t count) { return static_cast<int64_t>(count) + 1; }
 
 // Sets the caller's array to the given length (not count), appending zero years or cutting off the
 // years beyond it. Throws as NewYearArray does, leaving the array unchanged.

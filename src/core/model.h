@@ -18,7 +18,7 @@ public:
     virtual ~ProjectInputs() = default;
     virtual std::string Text(const std::string& control) const = 0;  // "Label1".."Label4", "Edit9".."Edit18"
     virtual bool Checked(const std::string& control) const = 0;      // "RadioButton1".."RadioButton3"
-    virtual int32_t Position(const std::string& control) const = 0; // "TrackBar1".."TrackBar8"
+    virtual int32_t Position(const std::string& control) const = 0;  // "TrackBar1".."TrackBar8"
 };
 
 // The one model state. ProjectState{} is the start state: every number 0, every array empty.
@@ -42,14 +42,14 @@ struct ProjectState {
     int32_t WellInterval = 0;    // years between make-up campaigns
     int32_t Duration = 0;        // construction years: 6, 7 or 8
     int32_t CommercialPeriod = 0;
-    int32_t LastFundedYear = 0;  // last year that paid into the exploration budget
-    int32_t CampaignCount = 0;   // negative means none
-    int32_t TotalYears = 0;      // Duration + CommercialPeriod: the years of CashFlow
+    int32_t LastFundedYear = 0;          // last year that paid into the exploration budget
+    int32_t CampaignCount = 0;           // negative means none
+    int32_t TotalYears = 0;              // Duration + CommercialPeriod: the years of CashFlow
     std::vector<int16_t> CampaignYears;  // entry i: commercial year of campaign i, 0 = no campaign
-    DArray CostWeights;    // over Duration years, adding up to 1
-    DArray InvestByYear;   // over Duration years, negative
-    DArray CashFlow;       // over TotalYears years, after tax
-    DArray OperatingFlow;  // over CommercialPeriod years, before tax
+    DArray CostWeights;                  // over Duration years, adding up to 1
+    DArray InvestByYear;                 // over Duration years, negative
+    DArray CashFlow;                     // over TotalYears years, after tax
+    DArray OperatingFlow;                // over CommercialPeriod years, before tax
 };
 
 struct ExplorationResult {

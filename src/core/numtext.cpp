@@ -14,10 +14,7 @@ namespace ventaro {
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // -1 when c is no digit of that base.
 int DigitValue(char c, int base)
@@ -288,10 +285,7 @@ std::string FormatPattern(const std::string& pattern, long double value)
     return parsed.before + number + parsed.after;
 }
 
-std::string IntegerText(int64_t value)
-{
-    return std::to_string(value);
-}
+std::string IntegerText(int64_t value) { return std::to_string(value); }
 
 double StoreDouble(long double value)
 {

@@ -64,10 +64,7 @@ private:
 
 }  // namespace
 
-QString AxisLabelText(double value)
-{
-    return QString::fromStdString(FormatPattern("#,##0.###", value));
-}
+QString AxisLabelText(double value) { return QString::fromStdString(FormatPattern("#,##0.###", value)); }
 
 ColouredBars::ColouredBars(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPBars(keyAxis, valueAxis) {}
 

@@ -12,10 +12,7 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 
-double RoundedToTens(long double value)
-{
-    return static_cast<double>(RoundHalfEven(value / 10) * 10);
-}
+double RoundedToTens(long double value) { return static_cast<double>(RoundHalfEven(value / 10) * 10); }
 
 QString RateTitle(double irr, const char* ending)
 {
@@ -25,10 +22,7 @@ QString RateTitle(double irr, const char* ending)
 
 }  // namespace
 
-void PlotCashFlowClear(CashFlowChart& chart)
-{
-    chart.clearBars();
-}
+void PlotCashFlowClear(CashFlowChart& chart) { chart.clearBars(); }
 
 void PlotCashFlowAdd(CashFlowChart& chart, const DArray& values, int32_t years)
 {
@@ -74,10 +68,7 @@ void ShowExplorationCaptions(CashFlowChart& chart, double irr, int32_t cycle)
     chart.setFootText(QString::fromStdString("Exploration cycle " + IntegerText(cycle) + " years"));
 }
 
-void ListExplorationYearsClear(QPlainTextEdit& memo)
-{
-    memo.clear();
-}
+void ListExplorationYearsClear(QPlainTextEdit& memo) { memo.clear(); }
 
 void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
                              int32_t years)

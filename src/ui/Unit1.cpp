@@ -116,10 +116,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
-Ui::TForm1& TForm1::controls()
-{
-    return *ui;
-}
+Ui::TForm1& TForm1::controls() { return *ui; }
 
 void TForm1::SetPixelFonts()
 {
@@ -205,10 +202,7 @@ void TForm1::ConnectHandlers()
 
 #undef HANDLER
 
-void TForm1::InterceptHandlers(HandlerHook hook)
-{
-    hook_ = std::move(hook);
-}
+void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }
 
 void TForm1::Run(const Handler& handler)
 {

@@ -26,15 +26,9 @@ constexpr const char* kStatusHint = "Move a slider or type a figure, then press 
 // The year sliders' own bottom end; no year may rest there, as it would weigh nothing.
 constexpr int kYearSliderBottom = 17;
 
-QString General(long double value)
-{
-    return QString::fromStdString(FormatGeneral(value));
-}
+QString General(long double value) { return QString::fromStdString(FormatGeneral(value)); }
 
-double ReadLimit(const QLineEdit& field)
-{
-    return StoreDouble(ParseReal(field.text().toStdString()));
-}
+double ReadLimit(const QLineEdit& field) { return StoreDouble(ParseReal(field.text().toStdString())); }
 
 // A row's first value comes from its built-in limits, not from the texts just written.
 void SetUpValueRow(QLineEdit& lowField, QLineEdit& highField, QScrollBar& slider, AutoSizeLabel& value,
@@ -49,10 +43,7 @@ void SetUpValueRow(QLineEdit& lowField, QLineEdit& highField, QScrollBar& slider
 
 }  // namespace
 
-void TForm1::EnableCalculate()
-{
-    ui->Button1->setEnabled(true);
-}
+void TForm1::EnableCalculate() { ui->Button1->setEnabled(true); }
 
 void TForm1::ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
                              AutoSizeLabel& value)
@@ -131,134 +122,41 @@ void TForm1::Button3Click()
     ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
 }
 
-void TForm1::Button2Click()
-{
-    close();
-}
-void TForm1::Button4Click()
-{
-    close();
-}
+void TForm1::Button2Click() { close(); }
+void TForm1::Button4Click() { close(); }
 
-void TForm1::ScrollBar1Change()
-{
-    ShowSliderValue(*ui->ScrollBar1, *ui->Edit1, *ui->Edit2, *ui->Label1);
-}
-void TForm1::ScrollBar2Change()
-{
-    ShowSliderValue(*ui->ScrollBar2, *ui->Edit3, *ui->Edit4, *ui->Label2);
-}
-void TForm1::ScrollBar3Change()
-{
-    ShowSliderValue(*ui->ScrollBar3, *ui->Edit5, *ui->Edit6, *ui->Label3);
-}
-void TForm1::ScrollBar4Change()
-{
-    ShowSliderValue(*ui->ScrollBar4, *ui->Edit7, *ui->Edit8, *ui->Label4);
-}
+void TForm1::ScrollBar1Change() { ShowSliderValue(*ui->ScrollBar1, *ui->Edit1, *ui->Edit2, *ui->Label1); }
+void TForm1::ScrollBar2Change() { ShowSliderValue(*ui->ScrollBar2, *ui->Edit3, *ui->Edit4, *ui->Label2); }
+void TForm1::ScrollBar3Change() { ShowSliderValue(*ui->ScrollBar3, *ui->Edit5, *ui->Edit6, *ui->Label3); }
+void TForm1::ScrollBar4Change() { ShowSliderValue(*ui->ScrollBar4, *ui->Edit7, *ui->Edit8, *ui->Label4); }
 
-void TForm1::TrackBar1Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar1);
-}
-void TForm1::TrackBar2Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar2);
-}
-void TForm1::TrackBar3Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar3);
-}
-void TForm1::TrackBar4Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar4);
-}
-void TForm1::TrackBar5Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar5);
-}
-void TForm1::TrackBar6Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar6);
-}
-void TForm1::TrackBar7Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar7);
-}
-void TForm1::TrackBar8Change()
-{
-    KeepYearSliderAboveBottom(*ui->TrackBar8);
-}
+void TForm1::TrackBar1Change() { KeepYearSliderAboveBottom(*ui->TrackBar1); }
+void TForm1::TrackBar2Change() { KeepYearSliderAboveBottom(*ui->TrackBar2); }
+void TForm1::TrackBar3Change() { KeepYearSliderAboveBottom(*ui->TrackBar3); }
+void TForm1::TrackBar4Change() { KeepYearSliderAboveBottom(*ui->TrackBar4); }
+void TForm1::TrackBar5Change() { KeepYearSliderAboveBottom(*ui->TrackBar5); }
+void TForm1::TrackBar6Change() { KeepYearSliderAboveBottom(*ui->TrackBar6); }
+void TForm1::TrackBar7Change() { KeepYearSliderAboveBottom(*ui->TrackBar7); }
+void TForm1::TrackBar8Change() { KeepYearSliderAboveBottom(*ui->TrackBar8); }
 
-void TForm1::RadioButton1Click()
-{
-    ShowYearSliders(false, false);
-}
-void TForm1::RadioButton2Click()
-{
-    ShowYearSliders(true, false);
-}
-void TForm1::RadioButton3Click()
-{
-    ShowYearSliders(true, true);
-}
+void TForm1::RadioButton1Click() { ShowYearSliders(false, false); }
+void TForm1::RadioButton2Click() { ShowYearSliders(true, false); }
+void TForm1::RadioButton3Click() { ShowYearSliders(true, true); }
 
 // A limit field's exit shows the new limit at the slider's current position.
-void TForm1::Edit1Exit()
-{
-    ScrollBar1Change();
-}
-void TForm1::Edit2Exit()
-{
-    ScrollBar1Change();
-}
-void TForm1::Edit3Exit()
-{
-    ScrollBar2Change();
-}
-void TForm1::Edit4Exit()
-{
-    ScrollBar2Change();
-}
-void TForm1::Edit5Exit()
-{
-    ScrollBar3Change();
-}
-void TForm1::Edit6Exit()
-{
-    ScrollBar3Change();
-}
-void TForm1::Edit7Exit()
-{
-    ScrollBar4Change();
-}
-void TForm1::Edit8Exit()
-{
-    ScrollBar4Change();
-}
-void TForm1::Edit9Exit()
-{
-    EnableCalculate();
-}
-void TForm1::Edit10Exit()
-{
-    EnableCalculate();
-}
-void TForm1::Edit11Exit()
-{
-    EnableCalculate();
-}
-void TForm1::Edit13Exit()
-{
-    EnableCalculate();
-}
-void TForm1::Edit14Exit()
-{
-    EnableCalculate();
-}
-void TForm1::Edit15Exit()
-{
-    EnableCalculate();
-}
+void TForm1::Edit1Exit() { ScrollBar1Change(); }
+void TForm1::Edit2Exit() { ScrollBar1Change(); }
+void TForm1::Edit3Exit() { ScrollBar2Change(); }
+void TForm1::Edit4Exit() { ScrollBar2Change(); }
+void TForm1::Edit5Exit() { ScrollBar3Change(); }
+void TForm1::Edit6Exit() { ScrollBar3Change(); }
+void TForm1::Edit7Exit() { ScrollBar4Change(); }
+void TForm1::Edit8Exit() { ScrollBar4Change(); }
+void TForm1::Edit9Exit() { EnableCalculate(); }
+void TForm1::Edit10Exit() { EnableCalculate(); }
+void TForm1::Edit11Exit() { EnableCalculate(); }
+void TForm1::Edit13Exit() { EnableCalculate(); }
+void TForm1::Edit14Exit() { EnableCalculate(); }
+void TForm1::Edit15Exit() { EnableCalculate(); }
 
 }  // namespace ventaro

@@ -47,10 +47,7 @@ DArray DefaultProjectFlow()
     return flow;
 }
 
-int32_t Count(const DArray& flow)
-{
-    return static_cast<int32_t>(flow.size()) - 1;
-}
+int32_t Count(const DArray& flow) { return static_cast<int32_t>(flow.size()) - 1; }
 
 // --- DiscountValue and NetPresentValue ----------------------------------------------------
 
@@ -374,14 +371,8 @@ TEST_P(Failure, ThrowsTheUsersMessage)
 
 constexpr int32_t kLastYear = std::numeric_limits<int32_t>::max();
 
-void NpvOf(DArray flow, int32_t count, double rate)
-{
-    NetPresentValue(flow, count, rate);
-}
-void IrrOf(DArray flow, int32_t count)
-{
-    InternalRateOfReturn(flow, count);
-}
+void NpvOf(DArray flow, int32_t count, double rate) { NetPresentValue(flow, count, rate); }
+void IrrOf(DArray flow, int32_t count) { InternalRateOfReturn(flow, count); }
 
 INSTANTIATE_TEST_SUITE_P(
     CashFlowMath, Failure,

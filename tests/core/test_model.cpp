@@ -65,14 +65,8 @@ std::string ErrorOf(Step&& step)
     return "(no error)";
 }
 
-std::string NotAReal(const std::string& text)
-{
-    return "'" + text + "' is not a valid floating point value";
-}
-std::string NotAnInteger(const std::string& text)
-{
-    return "'" + text + "' is not a valid integer value";
-}
+std::string NotAReal(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
+std::string NotAnInteger(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
 
 // A state left by a complete project and exploration calculation whose every input differs from
 // the defaults, so a test can tell a field that kept its value from one that was rewritten.

@@ -164,10 +164,7 @@ struct FormatGeneralRow {
 
 class FormatGeneralCases : public testing::TestWithParam<FormatGeneralRow> {};
 
-TEST_P(FormatGeneralCases, WritesTheText)
-{
-    EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().expected);
-}
+TEST_P(FormatGeneralCases, WritesTheText) { EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGeneralCases,

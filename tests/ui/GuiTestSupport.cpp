@@ -43,19 +43,10 @@ ErrorRecorder::ErrorRecorder()
     });
 }
 
-ErrorRecorder::~ErrorRecorder()
-{
-    SetErrorSink(FailOnReport);
-}
+ErrorRecorder::~ErrorRecorder() { SetErrorSink(FailOnReport); }
 
-ModalDialogsAllowed::ModalDialogsAllowed()
-{
-    ++modalAllowance;
-}
-ModalDialogsAllowed::~ModalDialogsAllowed()
-{
-    --modalAllowance;
-}
+ModalDialogsAllowed::ModalDialogsAllowed() { ++modalAllowance; }
+ModalDialogsAllowed::~ModalDialogsAllowed() { --modalAllowance; }
 
 void InstallGuiTestGuards()
 {

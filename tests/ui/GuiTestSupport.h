@@ -9,10 +9,7 @@
 class QWidget;
 
 // Readable failure messages for Qt's strings (found by argument-dependent lookup).
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ventaro::testing {
 

@@ -19,10 +19,7 @@
 #include "GuiTestSupport.h"
 
 // Readable failure output for the QCustomPlot and Qt value types compared below.
-void PrintTo(const QCPRange& range, std::ostream* out)
-{
-    *out << range.lower << ".." << range.upper;
-}
+void PrintTo(const QCPRange& range, std::ostream* out) { *out << range.lower << ".." << range.upper; }
 void PrintTo(const QColor& colour, std::ostream* out)
 {
     *out << "rgb(" << colour.red() << "," << colour.green() << "," << colour.blue() << ")";

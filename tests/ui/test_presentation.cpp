@@ -17,10 +17,7 @@
 #include "Presentation.h"
 #include "model.h"
 
-void PrintTo(const QCPRange& range, std::ostream* out)
-{
-    *out << range.lower << ".." << range.upper;
-}
+void PrintTo(const QCPRange& range, std::ostream* out) { *out << range.lower << ".." << range.upper; }
 
 namespace ventaro {
 namespace {
@@ -36,10 +33,7 @@ DArray Years(const std::vector<long double>& values)
     return array;
 }
 
-QStringList MemoLines(const QPlainTextEdit& memo)
-{
-    return memo.toPlainText().split('\n');
-}
+QStringList MemoLines(const QPlainTextEdit& memo) { return memo.toPlainText().split('\n'); }
 
 // The window's start-up texts and positions, as the project calculation reads them.
 class DefaultInputs : public ProjectInputs {
@@ -205,10 +199,7 @@ TEST_P(AxisScaling, BothChartsTakeTheRoundedRanges)
 
 // Ranges by hand: max = Round((hi + 5) / 10) * 10, min = Round((lo - 5) / 10) * 10, halves to even;
 // bottom = Round((years + 5) / 5) * 5.
-std::vector<long double> Flat(int years)
-{
-    return std::vector<long double>(years, 1.0L);
-}
+std::vector<long double> Flat(int years) { return std::vector<long double>(years, 1.0L); }
 
 INSTANTIATE_TEST_SUITE_P(
     Presentation, AxisScaling,

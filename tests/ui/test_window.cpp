@@ -190,10 +190,7 @@ TEST_P(ControlPlace, MatchesLayout)
     EXPECT_EQ(control->size(), place.rect.isEmpty() ? control->sizeHint() : place.rect.size());
 }
 
-QRect Label(int x, int y)
-{
-    return QRect(x, y, 0, 0);
-}
+QRect Label(int x, int y) { return QRect(x, y, 0, 0); }
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, ControlPlace,
@@ -296,17 +293,11 @@ std::vector<Caption> InitialTexts()
 
 class InitialText : public Window, public ::testing::WithParamInterface<Caption> {};
 
-TEST_P(InitialText, IsExact)
-{
-    EXPECT_EQ(TextOf(Find(GetParam().name)), GetParam().text);
-}
+TEST_P(InitialText, IsExact) { EXPECT_EQ(TextOf(Find(GetParam().name)), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(State, InitialText, ::testing::ValuesIn(InitialTexts()), RowName<Caption>);
 
-TEST_F(Window, YearNumbersAreFortySevenCharacters)
-{
-    EXPECT_EQ(TextOf(Find("Label5")).size(), 47);
-}
+TEST_F(Window, YearNumbersAreFortySevenCharacters) { EXPECT_EQ(TextOf(Find("Label5")).size(), 47); }
 
 TEST_F(Window, NoDurationSelectedAndOnlyTwoFieldsDisabled)
 {
@@ -791,10 +782,7 @@ struct WrongKind {
 
 class WrongControl : public Window, public ::testing::WithParamInterface<WrongKind> {};
 
-TEST_P(WrongControl, IsProgrammingError)
-{
-    EXPECT_THROW(GetParam().read(form), std::logic_error);
-}
+TEST_P(WrongControl, IsProgrammingError) { EXPECT_THROW(GetParam().read(form), std::logic_error); }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, WrongControl,
