@@ -34,8 +34,8 @@ void PlotCashFlowAdd(CashFlowChart& chart, const DArray& values, int32_t years)
 
 void ScaleCashFlowAxes(CashFlowChart& chart1, CashFlowChart& chart2, const DArray& values, int32_t years)
 {
-    // Deliberately not mirror images: a cash flow that never rises above -9999 or sinks below 999
-    // keeps these bounds.
+    // The starting bounds are not mirror images of each other: a cash flow wholly below -9999
+    // keeps -9999 as its top, one wholly above 999 keeps 999 as its bottom.
     double hi = -9999;
     double lo = 999;
     for (int32_t year = 1; year <= years; ++year) {
