@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CashFlowChart.h"
@@ -220,6 +221,23 @@ TEST_F(Behaviour, ExplorationCalculateUsesPreviousProjectCashFlowAndNewExplorati
               " Internal Rate of Return 7.64 percent, with one exploration");
     EXPECT_EQ(listing().first(), "1  -4.23  -4.23");
     EXPECT_EQ(chart("Chart1")->foot()->text(), "Total investment 220 M USD");
+}
+
+TEST_F(Behaviour, ExplorationAloneChangesNoAxis)
+{
+    showTab(2);
+    // A portion of -1 collects the losses of years 1 to 4 twice over: year 4 falls to about -118.5.
+    typeInto("Edit12", "-1");
+    click("Button3");
+    const auto bars = chart("Chart2")->bars()->data();
+    EXPECT_LT(std::min_element(bars->constBegin(), bars->constEnd(),
+                               [](const auto& a, const auto& b) { return a.value < b.value; })
+                  ->value,
+              -80);
+    for (const char* name : {"Chart1", "Chart2"}) {
+        EXPECT_EQ(chart(name)->leftAxis()->range(), QCPRange(-80, 30)) << name;
+        EXPECT_EQ(chart(name)->bottomAxis()->range(), QCPRange(0, 40)) << name;
+    }
 }
 
 TEST_F(Behaviour, DurationButtonsShowYearSlidersAndLengthenCashFlow)
