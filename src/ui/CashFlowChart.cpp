@@ -202,37 +202,60 @@ void CashFlowChart::setUpAxis(QCPAxis* axis, const QString& label, int tickLengt
 void CashFlowChart::clearBars()
 {
     bars_->clearBars();
-    replot(rpQueuedReplot);
+    requestReplot();
 }
 
 void CashFlowChart::addBar(double x, double y, const QColor& colour)
 {
     bars_->addBar(x, y, colour);
-    replot(rpQueuedReplot);
+    requestReplot();
 }
 
 void CashFlowChart::setLeftRange(double lower, double upper)
 {
     yAxis->setRange(QCPRange(lower, upper));
-    replot(rpQueuedReplot);
+    requestReplot();
 }
 
 void CashFlowChart::setBottomRange(double lower, double upper)
 {
     xAxis->setRange(QCPRange(lower, upper));
-    replot(rpQueuedReplot);
+    requestReplot();
 }
 
 void CashFlowChart::setTitleText(const QString& text)
 {
     title_->setText(text);
-    replot(rpQueuedReplot);
+    requestReplot();
 }
 
 void CashFlowChart::setFootText(const QString& text)
 {
     foot_->setText(text);
-    replot(rpQueuedReplot);
+    requestReplot();
+}
+
+// A hidden chart is drawn when it is shown: before the window first opens, and while its page is
+// behind another, every change would otherwise draw it once more for nobody.
+void CashFlowChart::requestReplot()
+{
+    if (isVisible())
+        replot(rpQueuedReplot);
+    else
+        stale_ = true;
+}
+
+void CashFlowChart::resizeEvent(QResizeEvent* event)
+{
+    QCustomPlot::resizeEvent(event);  // draws at the new size
+    stale_ = false;
+}
+
+void CashFlowChart::showEvent(QShowEvent* event)
+{
+    QCustomPlot::showEvent(event);
+    if (stale_) replot(rpQueuedRefresh);
+    stale_ = false;
 }
 
 QString CashFlowChart::barToolTip(const QPointF& pixel) const

@@ -72,13 +72,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpAxis(QCPAxis* axis, const QString& label, int tickLength);
+    void requestReplot();
 
     ColouredBars* bars_ = nullptr;
     QCPTextElement* title_ = nullptr;
     QCPTextElement* foot_ = nullptr;
+    bool stale_ = false;  // changed while hidden
 };
 
 }  // namespace ventaro

@@ -62,12 +62,21 @@ QFont PixelFont(QFont font, int pixels)
 }
 
 // "MS Sans Serif" is seldom installed, and the usual stand-in for a missing face is much wider:
-// Arial (or its metric twin) is nearest in width, so the value labels keep clear of the fields.
+// Arial or its metric twin is nearest in width, so the value labels keep clear of the fields.
 // Substituting before the controls exist lets them measure their texts once, in the right face.
 void SubstituteMissingSansFace()
 {
+    // The installed families by their own names: asking for each name would resolve aliases
+    // through fontconfig, which costs more than the whole list.
+    const QStringList installed = QFontDatabase::families();
     const QString face = QStringLiteral("MS Sans Serif");
-    if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitution(face, QStringLiteral("Arial"));
+    if (installed.contains(face)) return;
+    for (const char* standIn : {"Arial", "Liberation Sans", "Arimo"}) {
+        if (installed.contains(standIn)) {
+            QFont::insertSubstitution(face, standIn);
+            return;
+        }
+    }
 }
 
 template <typename Control>

@@ -1,5 +1,6 @@
 // The whole program as a user drives it: the real window after start-up, Qt Test's mouse and key
 // events on its controls, and what the charts, captions, listing and buttons show afterwards.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,9 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -126,6 +130,18 @@ TEST_F(Behaviour, StartUpShowsDefaultsAndBothResults)
     EXPECT_EQ(lines.first(), "1  -4.23  -4.23");
     EXPECT_EQ(lines[6], "7  24.79  22.31");
     EXPECT_EQ(lines.last(), "36  24.79  24.79");
+}
+
+TEST_F(Behaviour, ListingLinesDoNotWrap)
+{
+    showTab(2);
+    const QTextDocument* listing = find<QPlainTextEdit>("Memo1")->document();
+    ASSERT_EQ(listing->blockCount(), 36);
+    QApplication::processEvents();
+    for (QTextBlock line = listing->begin(); line.isValid(); line = line.next()) {
+        listing->documentLayout()->blockBoundingRect(line);  // lays the line out
+        EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+    }
 }
 
 struct SliderCase {

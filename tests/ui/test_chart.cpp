@@ -299,6 +299,29 @@ TEST(ChartBars, ColourFollowsItsBarWhenAddedOutOfOrder)
     }
 }
 
+// A chart changed while its page is hidden is drawn afresh when the page is shown again.
+TEST(ChartDrawing, ChangedWhileHiddenShowsChangeWhenShown)
+{
+    QWidget page;
+    page.resize(423, 354);
+    CashFlowChart chart(&page);
+    chart.resize(423, 354);
+    page.show();
+    QApplication::processEvents();
+    page.hide();
+    chart.setLeftRange(0, 20);
+    chart.setBottomRange(0, 5);
+    chart.addBar(2, 15, kBlue);
+    page.show();
+    QApplication::processEvents();
+
+    const QImage image = chart.grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += QColor(image.pixel(x, y)) == kBlue;
+    EXPECT_GT(blue, 100);
+}
+
 TEST(ChartHover, ToolTipNamesYearAndValue)
 {
     LaidOutChart laidOut;

@@ -238,6 +238,15 @@ TEST_P(ValueLabel, GrowsAndShrinksWithItsText)
     EXPECT_EQ(label->pos(), corner);
 }
 
+// The value labels' face is a stand-in where "MS Sans Serif" is missing: one as narrow as the
+// original keeps even the placeholder text clear of the low-limit field beside it.
+TEST_P(ValueLabel, KeepsClearOfItsLimitField)
+{
+    auto* label = Find<AutoSizeLabel>(GetParam());
+    auto* field = Find<QLineEdit>("Edit" + std::to_string(2 * (GetParam()[5] - '0') - 1));
+    EXPECT_LE(label->geometry().right(), field->geometry().left()) << label->font().family().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, ValueLabel, ::testing::Values("Label1", "Label2", "Label3", "Label4"),
                          [](const auto& info) { return std::string(info.param); });
 
