@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "DefaultProjectFlow.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -33,19 +34,7 @@ DArray Repeated(long double first, long double later, int laterYears)
     return flow;
 }
 
-// The default project: 55 MW at 4 M USD per MW spread 1:3:3:14:17:14 over six construction years,
-// then 30 commercial years at 95 % capacity selling at 0.09 and paying 0.008 USD/kWh, a 14 M USD
-// make-up campaign in commercial years 5, 10, ..., 25, and 34 % tax on every positive year.
-DArray DefaultProjectFlow()
-{
-    const long double kWh = 55000.0L * 365.25L * 24 * 0.95;
-    const double net = StoreDouble(StoreDouble(kWh * 0.09 / 1000000) - StoreDouble(kWh * 0.008 / 1000000));
-    DArray flow{0};
-    for (const long double weight : {1, 3, 3, 14, 17, 14}) flow.push_back(weight / 52 * -220);
-    for (int year = 1; year <= 30; ++year)
-        flow.push_back((net - (year % 5 == 0 && year < 30 ? 14 : 0)) * (1 - 0.34L));
-    return flow;
-}
+using test::DefaultProjectFlow;
 
 int32_t Count(const DArray& flow) { return static_cast<int32_t>(flow.size()) - 1; }
 

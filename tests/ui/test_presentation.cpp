@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CashFlowChart.h"
+#include "FakeInputs.h"
 #include "Presentation.h"
 #include "model.h"
 
@@ -35,32 +35,13 @@ DArray Years(const std::vector<long double>& values)
 
 QStringList MemoLines(const QPlainTextEdit& memo) { return memo.toPlainText().split('\n'); }
 
-// The window's start-up texts and positions, as the project calculation reads them.
-class DefaultInputs : public ProjectInputs {
-public:
-    std::string Text(const std::string& control) const override { return texts_.at(control); }
-    bool Checked(const std::string& control) const override { return control == "RadioButton1"; }
-    int32_t Position(const std::string& control) const override { return positions_.at(control); }
-
-private:
-    std::map<std::string, std::string> texts_ = {
-        {"Label1", "4"},    {"Label2", "0.008"}, {"Label3", "0.09"}, {"Edit17", "0.00"}, {"Edit9", "55"},
-        {"Edit10", "0.95"}, {"Edit14", "0.34"},  {"Edit18", "0.00"}, {"Edit15", "2"},    {"Label4", "7"},
-        {"Edit13", "5"},    {"Edit11", "30"},    {"Edit12", "0.1"},  {"Edit16", "35"},
-    };
-    std::map<std::string, int32_t> positions_ = {
-        {"TrackBar1", 16}, {"TrackBar2", 14}, {"TrackBar3", 14}, {"TrackBar4", 3},
-        {"TrackBar5", 0},  {"TrackBar6", 3},  {"TrackBar7", 16}, {"TrackBar8", 16},
-    };
-};
-
 // Both calculations on the start-up defaults, with the presentation steps in the handlers' order.
 class DefaultFigures : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ProjectState state;
-        ReadProjectInputs(DefaultInputs(), state);
+        ReadProjectInputs(test::FakeInputs(), state);
         BuildProjectCashFlow(state);
         PlotCashFlowClear(chart1);
         ApplyProjectTax(state);
