@@ -125,8 +125,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
-Ui::TForm1& TForm1::controls() { return *ui; }
-
 void TForm1::SetPixelFonts()
 {
     for (QWidget* valueLabel : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})

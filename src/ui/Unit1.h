@@ -46,8 +46,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Ui::TForm1& controls();
-
     // Controls by objectName: Text of a label or an edit field, Checked of a radio button,
     // Position of a slider. A name that is no control of that kind throws std::logic_error.
     std::string Text(const std::string& control) const override;
