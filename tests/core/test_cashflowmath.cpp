@@ -8,16 +8,14 @@
 #include <string>
 
 #include "DefaultProjectFlow.h"
+#include "TestRows.h"
 #include "numtext.h"
 
 namespace ventaro {
 namespace {
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+using test::ErrorOf;
+using test::RowName;
 
 // Years 1..n of a flow, element 0 in front.
 DArray Flow(std::initializer_list<long double> years)
@@ -348,15 +346,7 @@ struct FailureCase {
 
 class Failure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(Failure, ThrowsTheUsersMessage)
-{
-    try {
-        GetParam().run();
-        FAIL() << "no error raised";
-    } catch (const CalcError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
-    }
-}
+TEST_P(Failure, ThrowsTheUsersMessage) { EXPECT_EQ(ErrorOf(GetParam().run), GetParam().message); }
 
 constexpr int32_t kLastYear = std::numeric_limits<int32_t>::max();
 

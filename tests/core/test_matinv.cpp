@@ -10,14 +10,13 @@
 #include <limits>
 #include <string>
 
+#include "TestRows.h"
+
 namespace ventaro {
 namespace {
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+using test::ErrorOf;
+using test::RowName;
 
 // --- Results of the routines ---------------------------------------------------------------
 
@@ -139,15 +138,7 @@ struct FailureCase {
 
 class YearArrayFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(YearArrayFailure, ThrowsTheUsersMessage)
-{
-    try {
-        GetParam().run();
-        FAIL() << "no error raised";
-    } catch (const CalcError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
-    }
-}
+TEST_P(YearArrayFailure, ThrowsTheUsersMessage) { EXPECT_EQ(ErrorOf(GetParam().run), GetParam().message); }
 
 INSTANTIATE_TEST_SUITE_P(
     MatInv, YearArrayFailure,

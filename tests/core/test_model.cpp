@@ -10,11 +10,13 @@
 
 #include "CalcError.h"
 #include "FakeInputs.h"
+#include "TestRows.h"
 #include "model.h"
 
 namespace ventaro {
 namespace {
 
+using test::ErrorOf;
 using test::FakeInputs;
 using Edits = std::map<std::string, std::string>;
 
@@ -52,17 +54,6 @@ ExplorationResult RunExploration(const FakeInputs& inputs, ProjectState& state)
         BuildExplorationFlow(inputs.texts.at("Edit12"), inputs.texts.at("Edit16"), state);
     ComputeExplorationReturn(result, state.TotalYears);
     return result;
-}
-
-template <typename Step>
-std::string ErrorOf(Step&& step)
-{
-    try {
-        step();
-    } catch (const CalcError& error) {
-        return error.what();
-    }
-    return "(no error)";
 }
 
 std::string NotAReal(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }

@@ -5,34 +5,20 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 
 #include "CalcError.h"
+#include "TestRows.h"
 
 namespace ventaro {
 namespace {
 
+using test::ErrorOf;
+using test::RowName;
+
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
-
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
-// The message of the CalcError that `call` throws, or a marker when it throws none.
-std::string ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const CalcError& error) {
-        return error.what();
-    }
-    return "<no error>";
-}
 
 struct ParseRealRow {
     const char* name;

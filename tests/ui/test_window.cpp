@@ -25,21 +25,18 @@
 
 #include "CalcError.h"
 #include "GuiTestSupport.h"
+#include "TestRows.h"
 #include "Unit1.h"
 
 namespace ventaro {
 namespace {
 
+using test::RowName;
+
 using Names = std::vector<std::string>;
 
 const QColor kMoneyGreen(192, 220, 192);
 const QColor kSkyBlue(166, 202, 240);
-
-template <typename Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
 
 template <typename Control = QWidget>
 Control* Child(QWidget& form, const std::string& name)
