@@ -5,7 +5,13 @@
 namespace ventaro {
 namespace {
 
-double RoundedToTens(long double value) { return static_cast<double>(RoundHalfEven(value / 10) * 10); }
+// Round(value / step) * step. The product is formed in 128 bits and rounded once to the axis' double:
+// a multiple that fits in 64 bits can still overflow them when multiplied back.
+double RoundedToMultiple(long double value, int step)
+{
+    __extension__ typedef __int128 Wide;
+    return static_cast<double>(static_cast<Wide>(RoundHalfEven(value / step)) * step);
+}
 
 std::string RateTitle(double irr, const char* ending)
 {
@@ -55,9 +61,9 @@ AxisRanges CashFlowAxisRanges(const DArray& values, int32_t years)
         if (value < lo) lo = StoreDouble(value);
     }
     AxisRanges ranges;
-    ranges.leftMax = RoundedToTens(static_cast<long double>(hi) + 5);
-    ranges.leftMin = RoundedToTens(static_cast<long double>(lo) - 5);
-    ranges.bottomMax = static_cast<double>(RoundHalfEven((static_cast<long double>(years) + 5) / 5) * 5);
+    ranges.leftMax = RoundedToMultiple(static_cast<long double>(hi) + 5, 10);
+    ranges.leftMin = RoundedToMultiple(static_cast<long double>(lo) - 5, 10);
+    ranges.bottomMax = RoundedToMultiple(static_cast<long double>(years) + 5, 5);
     return ranges;
 }
 

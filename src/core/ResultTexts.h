@@ -3,8 +3,8 @@
 // yearly listing, and the charts' axis ranges. Shared by the window and the command line, so both
 // say exactly the same. Money in M USD, years from 1, rates as fractions (0.0863 reads 8.63).
 // A value array shorter than `years` + 1 throws std::out_of_range. An axis bound beyond the double
-// range throws "Floating point overflow" as it is stored; one beyond the 64-bit integer range
-// throws "Invalid floating point operation" as it is rounded.
+// range throws "Floating point overflow" as it is stored; one whose tenth lies beyond the 64-bit
+// integer range throws "Invalid floating point operation" as it is rounded, before any bound is set.
 #include <cstdint>
 #include <string>
 
