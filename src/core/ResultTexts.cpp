@@ -64,6 +64,12 @@ AxisRanges CashFlowAxisRanges(const DArray& values, int32_t years)
     ranges.leftMax = RoundedToMultiple(static_cast<long double>(hi) + 5, 10);
     ranges.leftMin = RoundedToMultiple(static_cast<long double>(lo) - 5, 10);
     ranges.bottomMax = RoundedToMultiple(static_cast<long double>(years) + 5, 5);
+    // Equal bounds (an all-zero cash flow, or any flat one on a multiple of 20; the starting bounds
+    // keep such values between -9999 and 999) are an empty range, which no chart can show.
+    if (ranges.leftMin == ranges.leftMax) {
+        ranges.leftMin -= 10;
+        ranges.leftMax += 10;
+    }
     return ranges;
 }
 

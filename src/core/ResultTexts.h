@@ -29,7 +29,8 @@ struct AxisRanges {
 };
 
 // Left axis from the lowest year rounded down to a multiple of 10 to the highest rounded up (exact
-// multiples decided by half-to-even ties), bottom axis from 0 to 3..7 years past the last.
+// multiples decided by half-to-even ties), bottom axis from 0 to 3..7 years past the last. Where
+// both left bounds round to the same value the range is widened to 10 either side of it.
 AxisRanges CashFlowAxisRanges(const DArray& values, int32_t years);
 
 }  // namespace ventaro

@@ -199,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"ThirtyEightYears", Flat(38), {0, 10}, 45},        // 8.6 -> 9
                       // -1e18 - 0.5 -> -1e18 fits in 64 bits, but times 10 no longer does.
                       ScaleCase{"LowBeyondSixtyFourBits", {-1e19L, 24.788231L}, {-1e19, 30}, 5},
-                      ScaleCase{"HighBeyondSixtyFourBits", {1e19L}, {990, 1e19}, 5}),
+                      ScaleCase{"HighBeyondSixtyFourBits", {1e19L}, {990, 1e19}, 5},
+                      // Both bounds round to 0 (or 20): one step either side, never an empty range.
+                      ScaleCase{"AllZero", {0, 0, 0}, {-10, 10}, 10},
+                      ScaleCase{"FlatTwenty", {20}, {10, 30}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AxisScaling, NewCashFlowWhollyBelowTheOldRange)
