@@ -29,11 +29,13 @@ QString ApplicationTitle();
 
 void ReportError(const std::string& message);
 
+// True when the handler ran to its end, false when it was stopped by a reported error.
 template <typename Handler>
-void RunGuarded(Handler&& handler) noexcept
+bool RunGuarded(Handler&& handler) noexcept
 {
     try {
         handler();
+        return true;
     } catch (const CalcError& error) {
         ReportError(error.what());
     } catch (const std::bad_alloc&) {
@@ -43,6 +45,7 @@ void RunGuarded(Handler&& handler) noexcept
     } catch (...) {
         ReportError("Unexpected error");
     }
+    return false;
 }
 
 }  // namespace ventaro
