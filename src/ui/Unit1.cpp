@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ErrorReport.h"
+#include "accessibility/AccessibleControls.h"
 #include "keyboard/KeyboardRules.h"
 #include "ui_Unit1.h"
 
@@ -123,6 +124,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     RegisterInputs();
     ConnectHandlers();
     SetUpKeyboard();
+    SetUpAccessibility();
 }
 
 TForm1::~TForm1() = default;
@@ -221,6 +223,17 @@ void TForm1::SetUpKeyboard()
     });
     keyboard->addPage(*ui->TabSheet2, *ui->Button1);
     keyboard->addPage(*ui->TabSheet3, *ui->Button3);
+}
+
+void TForm1::SetUpAccessibility()
+{
+    AnnounceFigureOf(*ui->ScrollBar1, *ui->Label1, *ui->Edit1, *ui->Edit2);
+    AnnounceFigureOf(*ui->ScrollBar2, *ui->Label2, *ui->Edit3, *ui->Edit4);
+    AnnounceFigureOf(*ui->ScrollBar3, *ui->Label3, *ui->Edit5, *ui->Edit6);
+    AnnounceFigureOf(*ui->ScrollBar4, *ui->Label4, *ui->Edit7, *ui->Edit8);
+    DescribeControls(*this);
+    DescribeChart(*ui->Chart1);
+    DescribeChart(*ui->Chart2);
 }
 
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }

@@ -105,6 +105,7 @@ private:
     void RegisterInputs();
     void ConnectHandlers();
     void SetUpKeyboard();
+    void SetUpAccessibility();
     bool Run(const Handler& handler);  // false when the handler reported an error
     void ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
                          AutoSizeLabel& value);
