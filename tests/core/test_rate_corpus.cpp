@@ -20,7 +20,7 @@ namespace {
 #ifdef NDEBUG
 constexpr int kFlows = 600;
 #else
-constexpr int kFlows = 60;
+constexpr int kFlows = 200;
 #endif
 
 constexpr int32_t kLongestFlow = 20000;
