@@ -64,7 +64,11 @@ private:
 
 }  // namespace
 
-QString AxisLabelText(double value) { return QString::fromStdString(FormatPattern("#,##0.###", value)); }
+QString AxisLabelText(double value)
+{
+    static const NumberPattern pattern("#,##0.###");
+    return QString::fromStdString(pattern.Format(value));
+}
 
 ColouredBars::ColouredBars(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPBars(keyAxis, valueAxis) {}
 

@@ -282,6 +282,18 @@ TEST_F(Behaviour, ExplorationAloneChangesNoAxis)
     }
 }
 
+TEST_F(Behaviour, ProjectWithoutCashFlowHasNoRateOfReturn)
+{
+    // No capacity and no make-up wells: every year of both flows is 0.
+    typeInto("Edit9", "0");
+    typeInto("Edit15", "0");
+    pressTab();
+    click("Button1");
+    EXPECT_EQ(chart("Chart1")->title()->text(),
+              " Internal Rate of Return n/a percent, without new exploration");
+    EXPECT_EQ(chart("Chart2")->title()->text(), " Internal Rate of Return n/a percent, with one exploration");
+}
+
 TEST_F(Behaviour, DurationButtonsShowYearSlidersAndLengthenCashFlow)
 {
     QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
