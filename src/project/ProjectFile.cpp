@@ -9,10 +9,11 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <utility>
+
+#include "RoundTripText.h"
 
 namespace ventaro {
 namespace {
@@ -57,20 +58,13 @@ using Problem = QString;
 
 QString Quoted(const QString& key) { return '"' + key + '"'; }
 
-std::string ShortestText(double value)
-{
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::string(digits, end);
-}
-
 // A text key holds a string, or a number that stands for its shortest round-trip text.
 Problem TakeText(const QJsonValue& value, const QString& key, std::string& text)
 {
     if (value.isString())
         text = value.toString().toStdString();
     else if (value.isDouble())
-        text = ShortestText(value.toDouble());
+        text = RoundTripText(value.toDouble());
     else
         return Quoted(key) + " must be a text or a number";
     return {};

@@ -15,6 +15,7 @@
 #include "ErrorReport.h"
 #include "GuiTestSupport.h"
 #include "ResultTexts.h"
+#include "ResultsExport.h"
 #include "Scenario.h"
 #include "TestRows.h"
 #include "Unit1.h"
@@ -105,6 +106,12 @@ TEST_P(ScenarioAgainstWindow, GivesTheWindowsFigures)
     EXPECT_EQ(chart1->bottomAxis()->range(), QCPRange(0, ranges.bottomMax));
     EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().toStdString(),
               ListingText(state.CashFlow, result.exploration.ExpFlow, state.TotalYears));
+
+    // The command line's text output reads as the window.
+    const QString shown = chart1->title()->text() + '\n' + chart1->foot()->text() + '\n' +
+                          chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" +
+                          find<QPlainTextEdit>("Memo1")->toPlainText() + '\n';
+    EXPECT_EQ(QString::fromUtf8(ResultsText(result)), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
