@@ -34,7 +34,10 @@ std::string ExplorationFootText(int32_t cycle) { return "Exploration cycle " + I
 
 std::string ListingLine(int32_t year, long double project, long double exploration)
 {
-    return IntegerText(year) + "  " + FormatPattern("###.##  ", project) + FormatPattern("###.##", exploration);
+    // Read once: a long listing formats two values a year.
+    static const NumberPattern projectColumn("###.##  ");
+    static const NumberPattern explorationColumn("###.##");
+    return IntegerText(year) + "  " + projectColumn.Format(project) + explorationColumn.Format(exploration);
 }
 
 std::string ListingText(const DArray& project, const DArray& exploration, int32_t years)

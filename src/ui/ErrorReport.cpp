@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "ErrorMessage.h"
+
 namespace ventaro {
 namespace {
 
@@ -30,12 +32,7 @@ ErrorSink SetErrorSink(ErrorSink sink)
     return previous;
 }
 
-QString ReportText(const std::string& message)
-{
-    QString text = QString::fromStdString(message);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
-    return text;
-}
+QString ReportText(const std::string& message) { return QString::fromStdString(ShownErrorText(message)); }
 
 QString ApplicationTitleOf(const QString& programPath)
 {
