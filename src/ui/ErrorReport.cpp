@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "ErrorMessage.h"
+#include "pointer/HeldPress.h"
 
 namespace ventaro {
 namespace {
@@ -47,6 +48,8 @@ void ReportError(const std::string& message)
 {
     const QString caption = ApplicationTitle();
     const QString text = ReportText(message);
+    // Before any box: a press held while it shows would never see its release.
+    EndHeldPress();
     if (CurrentSink())
         CurrentSink()(caption, text);
     else
