@@ -231,12 +231,14 @@ void CashFlowChart::setTitleText(const QString& text)
 {
     title_->setText(text);
     requestReplot();
+    emit captionsChanged();
 }
 
 void CashFlowChart::setFootText(const QString& text)
 {
     foot_->setText(text);
     requestReplot();
+    emit captionsChanged();
 }
 
 // A hidden chart is drawn when it is shown: before the window first opens, and while its page is

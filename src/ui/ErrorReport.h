@@ -28,14 +28,17 @@ QString ApplicationTitle();
 
 void ReportError(const std::string& message);
 
+// True when the handler ran to its end, false when it was stopped by a reported error.
 template <typename Handler>
-void RunGuarded(Handler&& handler) noexcept
+bool RunGuarded(Handler&& handler) noexcept
 {
     try {
         handler();
+        return true;
     } catch (...) {
         ReportError(CaughtErrorMessage());
     }
+    return false;
 }
 
 }  // namespace ventaro
