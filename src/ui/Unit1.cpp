@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ErrorReport.h"
+#include "Presentation.h"
 #include "accessibility/AccessibleControls.h"
 #include "keyboard/KeyboardRules.h"
 #include "ui_Unit1.h"
@@ -304,5 +305,7 @@ int32_t TForm1::Position(const std::string& control) const
 {
     return Lookup(sliders_, control, "slider")->value();
 }
+
+uint64_t TForm1::ShownBytesPerYear() const { return kShownBytesPerYear; }
 
 }  // namespace ventaro

@@ -373,14 +373,15 @@ TEST_P(ProjectFailure, IsReportedAndLeavesResultsAsTheyWere)
     EXPECT_EQ(listing().size(), 36);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, ProjectFailure,
-                         ::testing::Values(FailureCase{"LettersAsCapacity", "Edit9", "MW",
-                                                       "'MW' is not a valid floating point value."},
-                                           FailureCase{"FractionAsInterval", "Edit13", "5.5",
-                                                       "'5.5' is not a valid integer value."},
-                                           FailureCase{"ZeroInterval", "Edit13", "0",
-                                                       "Floating point division by zero."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ProjectFailure,
+    ::testing::Values(
+        FailureCase{"LettersAsCapacity", "Edit9", "MW", "'MW' is not a valid floating point value."},
+        FailureCase{"FractionAsInterval", "Edit13", "5.5", "'5.5' is not a valid integer value."},
+        FailureCase{"ZeroInterval", "Edit13", "0", "Floating point division by zero."},
+        // Refused from its year count, before anything is allocated.
+        FailureCase{"AbsurdPeriod", "Edit11", "2000000000", "Out of memory."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Behaviour, BadExplorationInputEmptiesChartAndListingButKeepsCaptions)
 {
