@@ -100,6 +100,7 @@ void TForm1::Button1Click()
 {
     ReadProjectInputs(*this, state_);
     BuildProjectCashFlow(state_);
+    shown_.reset();
     PlotCashFlowClear(*ui->Chart1);
     ApplyProjectTax(state_);
     PlotCashFlowAdd(*ui->Chart1, state_.CashFlow, state_.TotalYears);
@@ -112,6 +113,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button3Click()
 {
+    shown_.reset();
     PlotCashFlowClear(*ui->Chart2);
     ListExplorationYearsClear(*ui->Memo1);
     ExplorationResult result =
@@ -120,6 +122,7 @@ void TForm1::Button3Click()
     ListExplorationYearsAdd(*ui->Memo1, state_.CashFlow, result.ExpFlow, state_.TotalYears);
     ComputeExplorationReturn(result, state_.TotalYears);
     ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
+    shown_ = ScenarioResult{state_, std::move(result), {}, true, true};
 }
 
 void TForm1::Button2Click() { close(); }
