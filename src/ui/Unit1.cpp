@@ -15,9 +15,9 @@
 
 #include "ErrorReport.h"
 #include "accessibility/AccessibleControls.h"
-#include "keyboard/KeyboardRules.h"
 #include "files/ProjectSession.h"
 #include "files/ResultsOut.h"
+#include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
 #include "ui_Unit1.h"
 
@@ -270,7 +270,8 @@ void TForm1::CreateMenu()
                    [this] { ExportCashFlows(*this, session_->path()); });
     menu.addAction(tr("Save chart &image…"), QKeySequence(), this,
                    [this] { SaveChartImage(*this, session_->path()); });
-    menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this, [this] { CopyResults(*this); });
+    menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
+                   [this] { CopyResults(*this); });
     menu.addSeparator();
     menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 }
