@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include "FileDialogAnswers.h"
 #include "GuiTestSupport.h"
 #include "Unit1.h"
+#include "menu/ProjectMenu.h"
 
 namespace ventaro::testing {
 
@@ -81,6 +83,15 @@ public:  // for the rows of a table to drive the window too
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // The menu's command of that text, mnemonic marks left out ("Save chart image…").
+    QAction* Command(const QString& text) const
+    {
+        for (QAction* action : window->Menu().menu()->actions())
+            if (action->text().remove('&') == text) return action;
+        ADD_FAILURE() << "no command " << text.toStdString();
+        return nullptr;
     }
 
     void Click(const char* name) const { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }

@@ -53,8 +53,10 @@ LaunchRequest ParseCommandLine(const QStringList& arguments)
         return request;
     }
     if (parser.isSet(help)) {
-        // Without a QCoreApplication the parser cannot know the program's name.
-        request.output = parser.helpText().replace("<executable_name>", kProgram);
+        // The parser names the program after a QCoreApplication's arguments, which it may not have.
+        const QString text = parser.helpText();
+        request.output =
+            QStringLiteral("Usage: %1 [options] [FILE]").arg(kProgram) + text.mid(text.indexOf('\n'));
         return request;
     }
     if (parser.isSet(version)) {

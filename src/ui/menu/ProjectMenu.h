@@ -1,7 +1,8 @@
 #pragma once
 // The window's menu: a "Menu" button at the right end of a tab strip (its corner widget, so the
 // pages and their controls keep their places) that drops down the program's commands. Each
-// command is also an action of the window, so its shortcut works wherever the focus is.
+// command is also an action of the window, so its shortcut works wherever the focus is, even
+// where a field would take the keys for editing (Ctrl+E is "end of line" in X11 line edits).
 #include <QAction>
 #include <QKeySequence>
 #include <QObject>
@@ -33,7 +34,11 @@ public:
     QToolButton* button() const { return button_; }
     QMenu* menu() const { return menu_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool isCommandKey(const QKeySequence& keys) const;
     QAction* addCommand(const QString& text, const QKeySequence& keys);
 
     QWidget& window_;
