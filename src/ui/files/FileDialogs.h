@@ -16,6 +16,16 @@ struct FileQuestion {
     QString suggestedPath;  // the folder or file the dialog starts at
     QString filter;         // "Ventaro projects (*.ventaro)"; ";;" between several
     QString defaultSuffix;  // added to a name given without one, without the "."
+
+    static FileQuestion ToOpen(const QString& caption, const QString& folder, const QString& filter)
+    {
+        return {Open, caption, folder, filter, {}};
+    }
+    static FileQuestion ToSave(const QString& caption, const QString& suggestedPath, const QString& filter,
+                               const QString& defaultSuffix)
+    {
+        return {Save, caption, suggestedPath, filter, defaultSuffix};
+    }
 };
 
 // Answers with the chosen path, or an empty one when the user cancels.

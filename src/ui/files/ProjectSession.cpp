@@ -59,12 +59,9 @@ bool ProjectSession::openFile(const QString& path)
 
 void ProjectSession::open()
 {
-    FileQuestion question;
-    question.kind = FileQuestion::Open;
-    question.caption = tr("Open project");
-    question.suggestedPath = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
-    question.filter = kProjectFilter;
-    const QString path = ChooseFile(window_, question);
+    const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
+    const QString path =
+        ChooseFile(window_, FileQuestion::ToOpen(tr("Open project"), folder, kProjectFilter));
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -72,13 +69,9 @@ bool ProjectSession::save() { return path_.isEmpty() ? saveAs() : writeTo(path_)
 
 bool ProjectSession::saveAs()
 {
-    FileQuestion question;
-    question.kind = FileQuestion::Save;
-    question.caption = tr("Save project as");
-    question.suggestedPath = path_.isEmpty() ? QStringLiteral("project.ventaro") : path_;
-    question.filter = kProjectFilter;
-    question.defaultSuffix = kProjectSuffix;
-    const QString path = ChooseFile(window_, question);
+    const QString suggested = path_.isEmpty() ? QStringLiteral("project.ventaro") : path_;
+    const QString path = ChooseFile(
+        window_, FileQuestion::ToSave(tr("Save project as"), suggested, kProjectFilter, kProjectSuffix));
     return !path.isEmpty() && writeTo(path);
 }
 

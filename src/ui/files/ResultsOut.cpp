@@ -43,13 +43,10 @@ void ExportCashFlows(TForm1& window, const QString& projectPath)
 {
     const ScenarioResult* results = ResultsOrReport(window);
     if (!results) return;
-    FileQuestion question;
-    question.kind = FileQuestion::Save;
-    question.caption = QObject::tr("Export cash flows");
-    question.suggestedPath = ResultFileName(projectPath, "cash-flows", "csv");
-    question.filter = QObject::tr("CSV files (*.csv)");
-    question.defaultSuffix = "csv";
-    const QString path = ChooseFile(window, question);
+    const QString path =
+        ChooseFile(window, FileQuestion::ToSave(QObject::tr("Export cash flows"),
+                                                ResultFileName(projectPath, "cash-flows", "csv"),
+                                                QObject::tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
 
     QSaveFile file(path);
@@ -59,13 +56,10 @@ void ExportCashFlows(TForm1& window, const QString& projectPath)
 
 void SaveChartImage(TForm1& window, const QString& projectPath)
 {
-    FileQuestion question;
-    question.kind = FileQuestion::Save;
-    question.caption = QObject::tr("Save chart image");
-    question.suggestedPath = ResultFileName(projectPath, "chart", "png");
-    question.filter = QObject::tr("PNG images (*.png);;PDF documents (*.pdf)");
-    question.defaultSuffix = "png";
-    const QString path = ChooseFile(window, question);
+    const QString path = ChooseFile(
+        window,
+        FileQuestion::ToSave(QObject::tr("Save chart image"), ResultFileName(projectPath, "chart", "png"),
+                             QObject::tr("PNG images (*.png);;PDF documents (*.pdf)"), "png"));
     if (path.isEmpty()) return;
 
     // QCustomPlot writes the file itself and says only whether that worked.
