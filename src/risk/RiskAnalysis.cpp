@@ -1,5 +1,7 @@
 #include "RiskAnalysis.h"
 
+#include <utility>
+
 namespace ventaro {
 namespace {
 
@@ -21,11 +23,11 @@ std::vector<double> CountedRates(const std::vector<double>& rates, const std::ve
 
 }  // namespace
 
-std::optional<RiskReport> RunRiskAnalysis(const RiskRequest& request, const RunControl& control)
+std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const RunControl& control)
 {
     RiskReport report;
-    report.plan = MakeDrawPlan(request.document, request.variations, request.seed, request.draws);
-    report.hurdle = request.hurdle;
+    report.plan = std::move(plan);
+    report.hurdle = hurdle;
     report.tornado = RunTornado(report.plan.document, report.plan.inputs);
     std::optional<DrawResults> draws = RunDraws(report.plan, control);
     if (!draws) return std::nullopt;
@@ -33,9 +35,9 @@ std::optional<RiskReport> RunRiskAnalysis(const RiskRequest& request, const RunC
     const DrawResults& results = report.draws;
     report.failed = static_cast<int64_t>(results.failures.size());
     report.project =
-        SummariseRates(CountedRates(results.projectRates, results.failures), request.hurdle, report.failed);
-    report.exploration = SummariseRates(CountedRates(results.explorationRates, results.failures),
-                                        request.hurdle, report.failed);
+        SummariseRates(CountedRates(results.projectRates, results.failures), hurdle, report.failed);
+    report.exploration =
+        SummariseRates(CountedRates(results.explorationRates, results.failures), hurdle, report.failed);
     for (const std::string& message : results.messages) report.errors.push_back({message, 0});
     for (const DrawFailure& failure : results.failures)
         ++report.errors[static_cast<size_t>(failure.message)].count;

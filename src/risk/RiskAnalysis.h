@@ -20,14 +20,6 @@ inline constexpr int64_t kDefaultDraws = 10'000;
 inline constexpr uint64_t kDefaultSeed = 1;
 inline constexpr double kDefaultHurdle = 0.1;
 
-struct RiskRequest {
-    ProjectDocument document;
-    RiskVariations variations;
-    int64_t draws = kDefaultDraws;
-    uint64_t seed = kDefaultSeed;
-    double hurdle = kDefaultHurdle;  // fraction per year
-};
-
 struct ErrorCount {
     std::string message;
     int64_t count;
@@ -44,8 +36,8 @@ struct RiskReport {
     int64_t failed = 0;
 };
 
-// Throws CalcError when a varied input's text is no number; nullopt when cancelled.
-std::optional<RiskReport> RunRiskAnalysis(const RiskRequest& request, const RunControl& control = {});
+// The hurdle is a fraction per year. nullopt when cancelled.
+std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const RunControl& control = {});
 
 const RateStatistics& StatisticsOf(const RiskReport& report, RateKind kind);
 
