@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "CashFlowMath.h"
 #include "DefaultProjectFlow.h"
@@ -19,6 +21,29 @@ void InternalRateOfReturn(benchmark::State& state)
     state.SetComplexityN(years);
 }
 BENCHMARK(InternalRateOfReturn)->Arg(36)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+// The floor of the default project's rate of return: the 20 discounted sums of 36 years that a
+// search from 0.01 and 0.35 to 0.00001 takes (2 ends, then 2 more and 16 midpoints in the
+// bisection), each written plainly with no check and no early stop.
+void DiscountedSumsFloor(benchmark::State& state)
+{
+    constexpr int kSums = 20;
+    const DArray flow = ventaro::test::DefaultProjectFlow();
+    std::vector<double> values(flow.begin(), flow.end());
+    const auto years = static_cast<int32_t>(values.size()) - 1;
+    for (auto _ : state) {
+        for (int k = 0; k < kSums; ++k) {
+            const double rate = 0.01 + 0.34 * k / (kSums - 1);
+            const long double logGrowth = std::log(1.0L + rate);
+            double sum = 0;
+            for (int32_t year = 1; year <= years; ++year)
+                sum =
+                    static_cast<double>(sum + static_cast<double>(values[year] / std::exp(year * logGrowth)));
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+}
+BENCHMARK(DiscountedSumsFloor);
 
 void FormatPattern(benchmark::State& state)
 {

@@ -11,12 +11,12 @@ namespace {
 
 void RiskAnalysis(benchmark::State& state)
 {
-    ventaro::RiskRequest request;
-    request.document = ventaro::DefaultProject();
-    request.draws = state.range(0);
+    const ventaro::DrawPlan plan = ventaro::MakeDrawPlan(ventaro::DefaultProject(), ventaro::RiskVariations{},
+                                                         ventaro::kDefaultSeed, state.range(0));
     ventaro::RunControl control;
     control.threads = static_cast<int>(state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(ventaro::RunRiskAnalysis(request, control));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ventaro::RunRiskAnalysis(plan, ventaro::kDefaultHurdle, control));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -23,7 +23,8 @@ void BracketRoot(DArray& years, int32_t count, double& lowRate, double& highRate
 // enclose a change of sign or 40 halvings do not reach the tolerance.
 double BisectRoot(DArray& years, int32_t count, double lowRate, double highRate, double tolerance);
 
-// Brackets from 0.01 and 0.35, then bisects to 0.00001. NaN when there is no rate.
+// Brackets from 0.01 and 0.35, then bisects to 0.00001. NaN when there is no rate, and for a flow
+// without a nonzero year (every rate would be a root).
 double InternalRateOfReturn(DArray& years, int32_t count);
 
 }  // namespace ventaro

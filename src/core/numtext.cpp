@@ -111,48 +111,6 @@ std::string GroupThousands(const std::string& digits)
     return text;
 }
 
-// A digit pattern taken apart.
-struct DigitPattern {
-    std::string before;   // literals that lead the number
-    std::string after;    // all other literals, in order
-    int minInteger = 0;   // "0" places before the point
-    int minDecimals = 0;  // "0" places after it
-    int maxDecimals = 0;  // "#" and "0" places after it
-    bool grouped = false;
-
-    bool hasZeroPlace() const { return minInteger > 0 || minDecimals > 0; }
-};
-
-DigitPattern ParsePattern(const std::string& pattern)
-{
-    DigitPattern parsed;
-    const size_t first = std::min(pattern.find_first_of("#0."), pattern.size());
-    parsed.before = pattern.substr(0, first);
-    // A "," groups only between integer places; anywhere else it is a literal.
-    const size_t point = pattern.find('.', first);
-    const size_t lastIntegerPlace = pattern.find_last_of("#0", point);
-    const size_t groupingEnd = lastIntegerPlace == std::string::npos ? 0 : lastIntegerPlace;
-    bool afterPoint = false;
-    for (size_t i = first; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c == '#' || c == '0') {
-            if (afterPoint) {
-                ++parsed.maxDecimals;
-                if (c == '0') ++parsed.minDecimals;
-            } else if (c == '0') {
-                ++parsed.minInteger;
-            }
-        } else if (c == ',' && i < groupingEnd) {
-            parsed.grouped = true;
-        } else {
-            parsed.after += c;
-        }
-    }
-    return parsed;
-}
-
 }  // namespace
 
 long double ParseReal(const std::string& text)
@@ -249,10 +207,37 @@ std::string FormatGeneral(long double value)
     return text;
 }
 
-std::string FormatPattern(const std::string& pattern, long double value)
+NumberPattern::NumberPattern(const std::string& pattern)
 {
-    const DigitPattern parsed = ParsePattern(pattern);
-    if (std::isnan(value)) return parsed.before + "n/a" + parsed.after;
+    const size_t first = std::min(pattern.find_first_of("#0."), pattern.size());
+    before_ = pattern.substr(0, first);
+    // A "," groups only between integer places; anywhere else it is a literal.
+    const size_t point = pattern.find('.', first);
+    const size_t lastIntegerPlace = pattern.find_last_of("#0", point);
+    const size_t groupingEnd = lastIntegerPlace == std::string::npos ? 0 : lastIntegerPlace;
+    bool afterPoint = false;
+    for (size_t i = first; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c == '#' || c == '0') {
+            if (afterPoint) {
+                ++maxDecimals_;
+                if (c == '0') ++minDecimals_;
+            } else if (c == '0') {
+                ++minInteger_;
+            }
+        } else if (c == ',' && i < groupingEnd) {
+            grouped_ = true;
+        } else {
+            after_ += c;
+        }
+    }
+}
+
+std::string NumberPattern::Format(long double value) const
+{
+    if (std::isnan(value)) return before_ + "n/a" + after_;
     const long double magnitude = std::fabs(value);
     if (magnitude >= 1e18L) return FormatGeneral(value);
 
@@ -260,29 +245,34 @@ std::string FormatPattern(const std::string& pattern, long double value)
     if (value != 0) {
         decimal = EighteenDigits(magnitude);
         const int leadingExponent = decimal.exponent;
-        CutDigits(decimal, decimal.exponent + parsed.maxDecimals);
-        if (decimal.digits.empty() && !parsed.hasZeroPlace()) {
+        CutDigits(decimal, decimal.exponent + maxDecimals_);
+        if (decimal.digits.empty() && !HasZeroPlace()) {
             // Rounded away: the point and zero decimals remain while the first digit sat right
             // after the cut, as with 0.004; smaller values vanish like zero.
-            const bool keepsPoint = parsed.maxDecimals > 0 && leadingExponent >= -parsed.maxDecimals;
-            const std::string zeros(static_cast<size_t>(parsed.maxDecimals), '0');
-            return parsed.before + (keepsPoint ? "." + zeros : "") + parsed.after;
+            const bool keepsPoint = maxDecimals_ > 0 && leadingExponent >= -maxDecimals_;
+            const std::string zeros(static_cast<size_t>(maxDecimals_), '0');
+            return before_ + (keepsPoint ? "." + zeros : "") + after_;
         }
         // With "0" places a rounded-away value is written as zero is, by the placeholders.
         if (decimal.digits.empty()) decimal = Decimal{};
     }
 
     std::string integer = IntegerDigits(decimal);
-    if (integer.size() < static_cast<size_t>(parsed.minInteger))
-        integer.insert(0, static_cast<size_t>(parsed.minInteger) - integer.size(), '0');
+    if (integer.size() < static_cast<size_t>(minInteger_))
+        integer.insert(0, static_cast<size_t>(minInteger_) - integer.size(), '0');
     std::string fraction = FractionDigits(decimal);
-    fraction.resize(std::max(fraction.size(), static_cast<size_t>(parsed.minDecimals)), '0');
+    fraction.resize(std::max(fraction.size(), static_cast<size_t>(minDecimals_)), '0');
 
     // A zero never carries a sign, so "-0" cannot appear.
     std::string number = value < 0 && !decimal.digits.empty() ? "-" : "";
-    number += parsed.grouped ? GroupThousands(integer) : integer;
+    number += grouped_ ? GroupThousands(integer) : integer;
     if (!fraction.empty()) number += "." + fraction;
-    return parsed.before + number + parsed.after;
+    return before_ + number + after_;
+}
+
+std::string FormatPattern(const std::string& pattern, long double value)
+{
+    return NumberPattern(pattern).Format(value);
 }
 
 std::string IntegerText(int64_t value) { return std::to_string(value); }

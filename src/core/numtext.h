@@ -35,6 +35,24 @@ std::string FormatGeneral(long double value);
 // the literals.
 std::string FormatPattern(const std::string& pattern, long double value);
 
+// A digit pattern read once, for formatting many values: Format(value) gives what
+// FormatPattern(pattern, value) does.
+class NumberPattern {
+public:
+    explicit NumberPattern(const std::string& pattern);
+    std::string Format(long double value) const;
+
+private:
+    bool HasZeroPlace() const { return minInteger_ > 0 || minDecimals_ > 0; }
+
+    std::string before_;   // literals that lead the number
+    std::string after_;    // all other literals, in order
+    int minInteger_ = 0;   // "0" places before the point
+    int minDecimals_ = 0;  // "0" places after it
+    int maxDecimals_ = 0;  // "#" and "0" places after it
+    bool grouped_ = false;
+};
+
 // Plain decimal digits, "-" before a negative number.
 std::string IntegerText(int64_t value);
 

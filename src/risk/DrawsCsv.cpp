@@ -1,9 +1,9 @@
 #include "DrawsCsv.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "RoundTripText.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -18,9 +18,8 @@ void AppendRate(std::string& out, double rate)
         out += "n/a";
         return;
     }
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, rate);
-    out.append(text, end);
+    RoundTripDigits digits;
+    out.append(digits, WriteRoundTrip(rate, digits));
 }
 
 void AppendField(std::string& out, const std::string& field)

@@ -64,7 +64,11 @@ private:
 
 }  // namespace
 
-QString AxisLabelText(double value) { return QString::fromStdString(FormatPattern("#,##0.###", value)); }
+QString AxisLabelText(double value)
+{
+    static const NumberPattern pattern("#,##0.###");
+    return QString::fromStdString(pattern.Format(value));
+}
 
 ColouredBars::ColouredBars(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPBars(keyAxis, valueAxis) {}
 
@@ -227,12 +231,14 @@ void CashFlowChart::setTitleText(const QString& text)
 {
     title_->setText(text);
     requestReplot();
+    emit captionsChanged();
 }
 
 void CashFlowChart::setFootText(const QString& text)
 {
     foot_->setText(text);
     requestReplot();
+    emit captionsChanged();
 }
 
 // A hidden chart is drawn when it is shown: before the window first opens, and while its page is

@@ -70,6 +70,9 @@ public:
     // "Year 7: 24.79" for the bar under `pixel`; empty where there is none.
     QString barToolTip(const QPointF& pixel) const;
 
+signals:
+    void captionsChanged();  // the title or the foot line has a new text
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

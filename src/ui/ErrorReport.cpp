@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "ErrorMessage.h"
+#include "pointer/HeldPress.h"
+
 namespace ventaro {
 namespace {
 
@@ -16,6 +19,8 @@ ErrorSink& CurrentSink()
 void ShowMessageBox(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -28,12 +33,7 @@ ErrorSink SetErrorSink(ErrorSink sink)
     return previous;
 }
 
-QString ReportText(const std::string& message)
-{
-    QString text = QString::fromStdString(message);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
-    return text;
-}
+QString ReportText(const std::string& message) { return QString::fromStdString(ShownErrorText(message)); }
 
 QString ApplicationTitleOf(const QString& programPath)
 {
@@ -48,6 +48,8 @@ void ReportError(const std::string& message)
 {
     const QString caption = ApplicationTitle();
     const QString text = ReportText(message);
+    // Before any box: a press held while it shows would never see its release.
+    EndHeldPress();
     if (CurrentSink())
         CurrentSink()(caption, text);
     else

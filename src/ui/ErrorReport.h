@@ -5,10 +5,10 @@
 #include <QString>
 
 #include <functional>
-#include <new>
 #include <string>
 
 #include "CalcError.h"
+#include "ErrorMessage.h"
 
 namespace ventaro {
 
@@ -18,8 +18,7 @@ using ErrorSink = std::function<void(const QString& caption, const QString& text
 // Replaces the message box, for tests; an empty sink brings the box back. Returns the previous one.
 ErrorSink SetErrorSink(ErrorSink sink);
 
-// The text as shown: a "." is appended when the message is not empty and its last character
-// sorts after "." (so "value" gains one, "error." and "50%" do not).
+// The text as shown (ShownErrorText).
 QString ReportText(const std::string& message);
 
 // The program file's name without its folder, cut at its first ".", lower case after the first
@@ -29,20 +28,17 @@ QString ApplicationTitle();
 
 void ReportError(const std::string& message);
 
+// True when the handler ran to its end, false when it was stopped by a reported error.
 template <typename Handler>
-void RunGuarded(Handler&& handler) noexcept
+bool RunGuarded(Handler&& handler) noexcept
 {
     try {
         handler();
-    } catch (const CalcError& error) {
-        ReportError(error.what());
-    } catch (const std::bad_alloc&) {
-        ReportError(msg::kOutOfMemory);
-    } catch (const std::exception& error) {
-        ReportError(*error.what() ? error.what() : "Unexpected error");
+        return true;
     } catch (...) {
-        ReportError("Unexpected error");
+        ReportError(CaughtErrorMessage());
     }
+    return false;
 }
 
 }  // namespace ventaro

@@ -4,7 +4,7 @@
 
 #include "CashFlowChart.h"
 #include "ResultTexts.h"
-#include "numtext.h"
+#include "StoredYears.h"
 
 namespace ventaro {
 namespace {
@@ -17,10 +17,9 @@ void PlotCashFlowClear(CashFlowChart& chart) { chart.clearBars(); }
 
 void PlotCashFlowAdd(CashFlowChart& chart, const DArray& values, int32_t years)
 {
-    for (int32_t year = 1; year <= years; ++year) {
-        const long double value = values.at(year);
-        chart.addBar(year, StoreDouble(value), value < 0 ? ColouredBars::SeriesColour() : kBlue);
-    }
+    ForEachStoredYear(values, years, [&](int32_t year, long double value, double stored) {
+        chart.addBar(year, stored, value < 0 ? ColouredBars::SeriesColour() : kBlue);
+    });
 }
 
 void ScaleCashFlowAxes(CashFlowChart& chart1, CashFlowChart& chart2, const DArray& values, int32_t years)

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "ErrorReport.h"
+#include "accessibility/AccessibleControls.h"
+#include "keyboard/KeyboardRules.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -121,6 +123,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SetPixelFonts();
     RegisterInputs();
     ConnectHandlers();
+    SetUpKeyboard();
+    SetUpAccessibility();
 }
 
 TForm1::~TForm1() = default;
@@ -204,16 +208,39 @@ void TForm1::ConnectHandlers()
     for (const auto& [edit, handler] : exits) {
         exitHandlers_.emplace(edit, handler);
         edit->installEventFilter(this);
+        // Typing is a change as much as leaving is: "Calculate" is ready before the field is left.
+        connect(edit, &QLineEdit::textEdited, this, &TForm1::EnableCalculate);
     }
 }
 
 #undef HANDLER
 
+void TForm1::SetUpKeyboard()
+{
+    auto* keyboard = new KeyboardRules(*ui->PageControl1, [this](QWidget& input) {
+        const auto exit = exitHandlers_.find(&input);
+        return exit == exitHandlers_.end() || Run(exit->second);
+    });
+    keyboard->addPage(*ui->TabSheet2, *ui->Button1);
+    keyboard->addPage(*ui->TabSheet3, *ui->Button3);
+}
+
+void TForm1::SetUpAccessibility()
+{
+    AnnounceFigureOf(*ui->ScrollBar1, *ui->Label1, *ui->Edit1, *ui->Edit2);
+    AnnounceFigureOf(*ui->ScrollBar2, *ui->Label2, *ui->Edit3, *ui->Edit4);
+    AnnounceFigureOf(*ui->ScrollBar3, *ui->Label3, *ui->Edit5, *ui->Edit6);
+    AnnounceFigureOf(*ui->ScrollBar4, *ui->Label4, *ui->Edit7, *ui->Edit8);
+    DescribeControls(*this);
+    DescribeChart(*ui->Chart1);
+    DescribeChart(*ui->Chart2);
+}
+
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }
 
-void TForm1::Run(const Handler& handler)
+bool TForm1::Run(const Handler& handler)
 {
-    RunGuarded([&] {
+    return RunGuarded([&] {
         if (hook_)
             hook_(handler.name);
         else

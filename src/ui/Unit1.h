@@ -104,7 +104,9 @@ private:
     void SetPixelFonts();
     void RegisterInputs();
     void ConnectHandlers();
-    void Run(const Handler& handler);
+    void SetUpKeyboard();
+    void SetUpAccessibility();
+    bool Run(const Handler& handler);  // false when the handler reported an error
     void ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
                          AutoSizeLabel& value);
     void KeepYearSliderAboveBottom(QSlider& slider);

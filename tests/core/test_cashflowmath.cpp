@@ -331,9 +331,13 @@ INSTANTIATE_TEST_SUITE_P(
         IrrCase{"ThreeTens", Flow({10, 10, 10}), kNoRate, 0},
         IrrCase{"NeverPaysBack", Repeated(-100, 1, 10), kNoRate, 0},
         IrrCase{"InvestmentOnly", InvestmentOnly(), kNoRate, 0},
-        // No years: the NPV is 0 at every rate, so the high end moves 50 times and the zero NPV at the
-        // first midpoint ends the bisection there, halfway out.
-        IrrCase{"CountZero", Flow({}), kFarHighEnd / 2 * (1 - 1e-12), kFarHighEnd / 2 * (1 + 1e-12)}),
+        // Without a nonzero year the NPV is 0 at every rate, so every rate is a root and none is the
+        // rate: the search would stop at the first midpoint of widened ends, halfway out.
+        IrrCase{"CountZero", Flow({}), kNoRate, 0}, IrrCase{"AllYearsZero", Flow({0, 0, 0}), kNoRate, 0},
+        // A capacity of 0 invests -0 M USD.
+        IrrCase{"SignedZeros", Flow({-0.0L, -0.0L, 0}), kNoRate, 0},
+        IrrCase{"ZeroYearsBesideOthers", Flow({0, -100, 0, 121}), std::nextafter(0.1, 1.0),
+                0.1 + 0.34 / 65536}),
     RowName<IrrCase>);
 
 // --- Failures ------------------------------------------------------------------------------
@@ -368,6 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DiscountBeyondDouble", [] { DiscountValue(1e300, -0.9, 100); }, msg::kOverflow},
         FailureCase{"NpvRateMinusOne", [] { NpvOf(Flow({5}), 1, -1); }, msg::kDivisionByZero},
         FailureCase{"NpvYearBeyondDouble", [] { NpvOf(Flow({1e400L}), 1, 0.1); }, msg::kOverflow},
+        // The sum of 2^-year settles within 60 years; the power 2^year overflows at year 16,384.
+        FailureCase{"NpvPowerOverflowsLongAfterTheSumSettles", [] { NpvOf(DArray(20001, 1.0L), 20000, 1); },
+                    msg::kOverflow},
         FailureCase{"NpvCountMinusTwo", [] { NpvOf(Flow({5}), -2, 0.1); }, msg::kRangeCheck},
         // The low end moves to -0.534 and then to about -1.948, below -100 %.
         FailureCase{"IrrLowEndBelowMinusOne",

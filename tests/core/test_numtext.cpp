@@ -196,6 +196,10 @@ TEST_P(FormatPatternCases, WritesTheText)
 {
     const FormatPatternRow& row = GetParam();
     EXPECT_EQ(FormatPattern(row.pattern, row.value), row.expected);
+    // Read once and used for many values, as the listing does.
+    const NumberPattern pattern(row.pattern);
+    for (const long double other : {-987654.321L, 0.0L, 0.004L}) pattern.Format(other);
+    EXPECT_EQ(pattern.Format(row.value), row.expected);
 }
 
 // The caption and listing patterns' worked table; literal values are long double unless widened

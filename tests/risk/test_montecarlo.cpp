@@ -16,21 +16,31 @@
 namespace ventaro {
 namespace {
 
+// A run of the default project with every input varied (the capacity factor uniformly).
+struct RiskRequest {
+    ProjectDocument document = DefaultProject();
+    RiskVariations variations;
+    int64_t draws;
+    uint64_t seed;
+};
+
 RiskRequest Request(int64_t draws, uint64_t seed = 7)
 {
-    RiskRequest request;
-    request.document = DefaultProject();
-    request.variations.shapes[4] = Shape::Uniform;  // all five inputs vary
-    request.draws = draws;
-    request.seed = seed;
+    RiskRequest request{DefaultProject(), {}, draws, seed};
+    request.variations.shapes[4] = Shape::Uniform;
     return request;
+}
+
+DrawPlan PlanOf(const RiskRequest& request)
+{
+    return MakeDrawPlan(request.document, request.variations, request.seed, request.draws);
 }
 
 RiskReport Analyse(const RiskRequest& request, int threads)
 {
     RunControl control;
     control.threads = threads;
-    std::optional<RiskReport> report = RunRiskAnalysis(request, control);
+    std::optional<RiskReport> report = RunRiskAnalysis(PlanOf(request), kDefaultHurdle, control);
     EXPECT_TRUE(report.has_value());
     return report ? std::move(*report) : RiskReport{};
 }
@@ -139,7 +149,7 @@ TEST(MonteCarlo, ACancelledRunGivesNothing)
     std::atomic<int> asked{0};
     RunControl control;
     control.cancelled = [&asked] { return ++asked > 5; };
-    EXPECT_FALSE(RunRiskAnalysis(Request(5000), control).has_value());
+    EXPECT_FALSE(RunRiskAnalysis(PlanOf(Request(5000)), kDefaultHurdle, control).has_value());
 }
 
 TEST(MonteCarlo, ProgressRisesToTheCount)

@@ -170,14 +170,13 @@ INSTANTIATE_TEST_SUITE_P(DefaultLimits, SliderPosition,
                                            SliderCase{"Ten", 10, {"5.5", "0.01", "0.1", "9"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Behaviour, NewLimitShowsWhenFieldIsLeft)
+TEST_F(Behaviour, TypedLimitEnablesCalculateAndShowsWhenFieldIsLeft)
 {
     typeInto("Edit1", "5");
     EXPECT_EQ(labelText("Label1"), "4");
-    EXPECT_FALSE(button("Button1")->isEnabled());
+    EXPECT_TRUE(button("Button1")->isEnabled());
     pressTab();
     EXPECT_EQ(labelText("Label1"), "5");
-    EXPECT_TRUE(button("Button1")->isEnabled());
 }
 
 TEST_F(Behaviour, NewLimitTypedThenCalculateUsesIt)
@@ -193,6 +192,36 @@ TEST_F(Behaviour, NewLimitTypedThenCalculateUsesIt)
     EXPECT_FALSE(button("Button1")->isEnabled());
 }
 
+TEST_F(Behaviour, TypedFigureThenCalculateLeavesFieldFirstAndFocusComesBack)
+{
+    typeInto("Edit9", "60");
+    click("Button1");
+    EXPECT_EQ(chart("Chart1")->foot()->text(), "Total investment 240 M USD");  // 60 MW at 4 M USD/MW
+    EXPECT_FALSE(button("Button1")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit9"));
+
+    auto* slider = find<QScrollBar>("ScrollBar1");
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_End);
+    click("Button1");
+    EXPECT_EQ(chart("Chart1")->foot()->text(), "Total investment 330 M USD");  // 60 MW at 5.5
+    EXPECT_EQ(QApplication::focusWidget(), slider);
+}
+
+TEST_F(Behaviour, ReturnInFieldCalculatesWithWhatWasTyped)
+{
+    auto* slider = find<QScrollBar>("ScrollBar1");
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_End);
+    click("Button1");
+    typeInto("Edit2", "6");
+    QTest::keyClick(edit("Edit2"), Qt::Key_Return);
+    EXPECT_EQ(labelText("Label1"), "6");
+    EXPECT_EQ(chart("Chart1")->foot()->text(), "Total investment 330 M USD");  // 55 MW at 6 M USD/MW
+    EXPECT_FALSE(button("Button1")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit2"));
+}
+
 TEST_F(Behaviour, LimitThatIsNoNumberIsReportedAndChangesNothing)
 {
     testing::ErrorRecorder errors;
@@ -200,14 +229,18 @@ TEST_F(Behaviour, LimitThatIsNoNumberIsReportedAndChangesNothing)
     pressTab();
     EXPECT_EQ(errors.texts(), QStringList{"'4,5' is not a valid floating point value."});
     EXPECT_EQ(labelText("Label1"), "4");
-    EXPECT_FALSE(button("Button1")->isEnabled());
 }
 
-TEST_F(Behaviour, LeavingProjectFieldEnablesCalculateExplorationFieldsDoNot)
+TEST_F(Behaviour, TypingOrLeavingProjectFieldEnablesCalculateExplorationFieldsDoNot)
 {
-    typeInto("Edit9", "60");
-    EXPECT_FALSE(button("Button1")->isEnabled());
+    showTab(2);
+    typeInto("Edit16", "40");
+    typeInto("Edit12", "0.2");
     pressTab();
+    EXPECT_FALSE(button("Button1")->isEnabled());
+
+    showTab(1);
+    typeInto("Edit9", "60");
     EXPECT_TRUE(button("Button1")->isEnabled());
 
     click("Button1");
@@ -215,13 +248,6 @@ TEST_F(Behaviour, LeavingProjectFieldEnablesCalculateExplorationFieldsDoNot)
     QTest::mouseClick(edit("Edit14"), Qt::LeftButton);
     pressTab();  // passed through unchanged
     EXPECT_TRUE(button("Button1")->isEnabled());
-
-    click("Button1");
-    showTab(2);
-    typeInto("Edit16", "40");
-    typeInto("Edit12", "0.2");
-    pressTab();
-    EXPECT_FALSE(button("Button1")->isEnabled());
 }
 
 TEST_F(Behaviour, ExplorationCalculateUsesPreviousProjectCashFlowAndNewExplorationInputs)
@@ -254,6 +280,18 @@ TEST_F(Behaviour, ExplorationAloneChangesNoAxis)
         EXPECT_EQ(chart(name)->leftAxis()->range(), QCPRange(-80, 30)) << name;
         EXPECT_EQ(chart(name)->bottomAxis()->range(), QCPRange(0, 40)) << name;
     }
+}
+
+TEST_F(Behaviour, ProjectWithoutCashFlowHasNoRateOfReturn)
+{
+    // No capacity and no make-up wells: every year of both flows is 0.
+    typeInto("Edit9", "0");
+    typeInto("Edit15", "0");
+    pressTab();
+    click("Button1");
+    EXPECT_EQ(chart("Chart1")->title()->text(),
+              " Internal Rate of Return n/a percent, without new exploration");
+    EXPECT_EQ(chart("Chart2")->title()->text(), " Internal Rate of Return n/a percent, with one exploration");
 }
 
 TEST_F(Behaviour, DurationButtonsShowYearSlidersAndLengthenCashFlow)

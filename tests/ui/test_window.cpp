@@ -525,15 +525,23 @@ TEST_P(FieldExit, RunsOnceWhenTabSwitches)
     EXPECT_EQ(runs, Names({GetParam().handler}));
 }
 
-TEST_P(FieldExit, NotOnTypingReturnOrTextSetByProgram)
+TEST_P(FieldExit, NotOnTypingOrTextSetByProgram)
 {
     FocusOn(GetParam().field);
     auto* field = Find<QLineEdit>(GetParam().field);
     QTest::keyClicks(field, "12");
-    QTest::keyClick(field, Qt::Key_Return);
     field->setText("3");
     EXPECT_EQ(FocusName(), GetParam().field);
     EXPECT_TRUE(runs.empty());
+}
+
+TEST_P(FieldExit, ReturnRunsItThenCalculateAndKeepsFocus)
+{
+    FocusOn(GetParam().field);
+    QTest::keyClick(Find(GetParam().field), Qt::Key_Return);
+    QTest::keyClick(Find(GetParam().field), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(runs, Names({GetParam().handler, "Button1Click", GetParam().handler, "Button1Click"}));
+    EXPECT_EQ(FocusName(), GetParam().field);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, FieldExit, ::testing::ValuesIn(Exits()), RowName<Exit>);
@@ -588,7 +596,7 @@ struct Click {
 
 class ButtonClick : public Window, public ::testing::WithParamInterface<Click> {};
 
-TEST_P(ButtonClick, MouseAndSpaceRunHandlerButNotWhileDisabled)
+TEST_P(ButtonClick, MouseSpaceAndReturnRunHandlerButNotWhileDisabled)
 {
     testing::ShowActive(form);
     ShowPage(GetParam().page);
@@ -597,7 +605,8 @@ TEST_P(ButtonClick, MouseAndSpaceRunHandlerButNotWhileDisabled)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(FocusName(), GetParam().button);
     QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_EQ(runs, Names({handler, handler}));
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(runs, Names({handler, handler, handler}));
 
     runs.clear();
     button->setEnabled(false);
@@ -609,6 +618,39 @@ INSTANTIATE_TEST_SUITE_P(Events, ButtonClick,
                          ::testing::Values(Click{"Button1", 1}, Click{"Button2", 1}, Click{"Button3", 2},
                                            Click{"Button4", 2}),
                          [](const auto& info) { return info.param.button; });
+
+// Return in an input presses its own page's "Calculate"; the project one only once enabled.
+TEST_F(Window, ReturnInInputPressesCalculateOfItsPage)
+{
+    testing::ShowActive(form);
+    const std::pair<const char*, int> inputs[] = {
+        {"Edit16", 2}, {"Edit12", 2}, {"ScrollBar2", 1}, {"TrackBar3", 1}};
+    for (const auto& [input, page] : inputs) {
+        ShowPage(page);
+        FocusOn(input);
+        QTest::keyClick(Find(input), Qt::Key_Return);
+        EXPECT_EQ(runs, Names({page == 2 ? "Button3Click" : "Button1Click"})) << input;
+    }
+    Find("Button1")->setEnabled(false);
+    FocusOn("TrackBar3");
+    QTest::keyClick(Find("TrackBar3"), Qt::Key_Return);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(Window, ControlTabSwitchesPagesBothWays)
+{
+    testing::ShowActive(form);
+    FocusOn("Edit9");
+    std::vector<int> pages;
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    for (QKeyCombination key :
+         {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+          Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        pages.push_back(tabs->currentIndex());
+    }
+    EXPECT_EQ(pages, std::vector<int>({2, 0, 2, 1}));
+}
 
 TEST_F(Window, DurationHandlerRunsOnceForButtonNewlySelected)
 {

@@ -1,0 +1,57 @@
+#include "Scenario.h"
+
+#include <limits>
+#include <utility>
+
+#include "ErrorMessage.h"
+#include "ResultTexts.h"
+#include "StoredYears.h"
+
+namespace ventaro {
+namespace {
+
+// The window's project calculation (Button1Click) and then its exploration calculation
+// (Button3Click), step for step; the steps that only draw are replaced by what they can raise.
+void RunSteps(const ProjectDocument& document, ScenarioResult& result)
+{
+    ProjectState& state = result.state;
+    ReadProjectInputs(DocumentInputs(document), state);
+    BuildProjectCashFlow(state);
+    ApplyProjectTax(state);
+    CheckYearsStore(state.CashFlow, state.TotalYears);  // the bars
+    ComputeProjectReturn(state);
+    CashFlowAxisRanges(state.CashFlow, state.TotalYears);
+    result.projectDone = true;
+
+    result.exploration =
+        BuildExplorationFlow(document.explorationPortion, document.maxExplorationCost, state);
+    CheckYearsStore(result.exploration.ExpFlow, state.TotalYears);  // the bars
+    ComputeExplorationReturn(result.exploration, state.TotalYears);
+    result.explorationDone = true;
+}
+
+}  // namespace
+
+ScenarioResult RunScenario(const ProjectDocument& document)
+{
+    ScenarioResult result;
+    try {
+        RunSteps(document, result);
+    } catch (...) {
+        result.error = ShownErrorText(CaughtErrorMessage());
+    }
+    return result;
+}
+
+ScenarioRates RunScenarioRates(const ProjectDocument& document)
+{
+    ScenarioResult result = RunScenario(document);
+    ScenarioRates rates;
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    rates.projectIRR = result.projectDone ? result.state.ProjectIRR : kNone;
+    rates.explorationIRR = result.explorationDone ? result.exploration.ExpIRR : kNone;
+    rates.error = std::move(result.error);
+    return rates;
+}
+
+}  // namespace ventaro

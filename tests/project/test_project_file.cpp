@@ -1,0 +1,278 @@
+// The project file: its exact text, the round trip, the forgiving and the refused reads, --set,
+// and a save that fails.
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+#include "ProjectFile.h"
+#include "TestRows.h"
+
+namespace ventaro {
+namespace {
+
+// The default project as docs/project-format.md shows it.
+constexpr const char* kDefaultFile = R"({
+  "format": "ventaro-project",
+  "version": 1,
+  "investmentMUSDPerMW": {"min": "4", "max": "5.5", "position": 0, "value": "4"},
+  "omCostUSDPerKWh": {"min": "0.008", "max": "0.01", "position": 0, "value": "0.008"},
+  "electricityPriceUSDPerKWh": {"min": "0.09", "max": "0.1", "position": 0, "value": "0.09"},
+  "makeUpCostMUSDPerWell": {"min": "7", "max": "9", "position": 0, "value": "7"},
+  "wellsPerCampaign": "2",
+  "yearsBetweenCampaigns": "5",
+  "capacityMW": "55",
+  "capacityFactor": "0.95",
+  "taxRate": "0.34",
+  "commercialPeriodYears": "30",
+  "constructionYears": 6,
+  "yearSliderPositions": [16, 14, 14, 3, 0, 3, 16, 16],
+  "explorationPortion": "0.1",
+  "maxExplorationCostMUSD": "35"
+}
+)";
+
+// Every member differs from the defaults; the texts hold what JSON must escape.
+ProjectDocument ChangedProject()
+{
+    ProjectDocument document;
+    document.investment = {"3", "abc", 7, "4.45"};  // a limit that is no number keeps its value text
+    document.omCost = {"0.0080", "1E-2", 10, "0.01"};
+    document.elecPrice = {" 0.09", "0.1 ", 3, "0.093"};
+    document.makeUpCost = {"7", "9", 5, "8"};
+    document.wellsPerCampaign = "3";
+    document.yearsBetweenCampaigns = "$A";
+    document.capacity = "quote \" backslash \\ tab \t newline \n";
+    document.capacityFactor = "0,95 \u00e9\u20ac";
+    document.taxRate = ".3";
+    document.commercialPeriod = "25";
+    document.constructionYears = 8;
+    document.yearSliders = {0, 1, 2, 3, 4, 5, 15, 16};
+    document.explorationPortion = "0.2";
+    document.maxExplorationCost = "";
+    return document;
+}
+
+std::string Text(const QByteArray& bytes) { return bytes.toStdString(); }
+
+TEST(ProjectFile, DefaultProjectIsWrittenInItsFixedLayout)
+{
+    EXPECT_EQ(Text(SerializeProject(DefaultProject())), kDefaultFile);
+}
+
+TEST(ProjectFile, ReadsBackWhatItWrote)
+{
+    for (const ProjectDocument& document : {DefaultProject(), ChangedProject()}) {
+        const ProjectReadResult read =
+            ParseProject(SerializeProject(document), "p.ventaro", ProjectDocument{});
+        ASSERT_TRUE(read.document) << read.error.message.toStdString();
+        EXPECT_TRUE(*read.document == document);
+    }
+}
+
+TEST(ProjectFile, MissingKeysKeepTheBaseAndNumbersStandForTheirShortestText)
+{
+    const ProjectReadResult read = ParseProject(R"({"format": "ventaro-project", "capacityMW": 80,
+        "capacityFactor": 0.95, "taxRate": 1e-3, "investmentMUSDPerMW": 4.5,
+        "omCostUSDPerKWh": {"max": 0.02, "position": 4.0, "note": true}, "comment": [1, 2]})",
+                                                "p.ventaro");
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    ProjectDocument expected = DefaultProject();
+    expected.capacity = "80";
+    expected.capacityFactor = "0.95";
+    expected.taxRate = "0.001";
+    expected.investment.value = "4.5";
+    expected.omCost.max = "0.02";
+    expected.omCost.position = 4;
+    EXPECT_TRUE(*read.document == expected);
+}
+
+struct RefusedFile {
+    std::string name;
+    std::string json;
+    std::string message;
+};
+
+class RefusedProjectFile : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(RefusedProjectFile, SaysWhichFileAndWhatIsWrong)
+{
+    const ProjectReadResult read = ParseProject(QByteArray::fromStdString(GetParam().json), "dir/p.ventaro");
+    EXPECT_FALSE(read.document);
+    EXPECT_EQ(read.error.message.toStdString(), "dir/p.ventaro: " + GetParam().message);
+}
+
+// Lays `keys` into an otherwise valid file.
+std::string Valid(const std::string& keys) { return R"({"format": "ventaro-project", )" + keys + "}"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFile, RefusedProjectFile,
+    ::testing::Values(
+        RefusedFile{"NotJson", "{\n  \"format\": \"ventaro-project\",\n  \"capacityMW\": 55,,\n}",
+                    "not JSON: unterminated object at line 3, column 21"},
+        RefusedFile{"NotJsonColumnCountsCharacters", "{\"\u00e9\u00e9\": x}",
+                    "not JSON: illegal number at line 1, column 8"},
+        RefusedFile{"Empty", "", "not JSON: illegal value at line 1, column 1"},
+        RefusedFile{"NotAnObject", "[1, 2]",
+                    R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
+        RefusedFile{"NoFormat", R"({"capacityMW": "55"})",
+                    R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
+        RefusedFile{"OtherFormat", R"({"format": "other"})",
+                    R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
+        RefusedFile{"NewerVersion", Valid(R"("version": 2)"),
+                    "format version 2 is newer than this program reads (1)"},
+        RefusedFile{"VersionNotANumber", Valid(R"("version": "1")"),
+                    R"("version" must be a whole number from 1)"},
+        RefusedFile{"RowPositionAboveTen", Valid(R"("makeUpCostMUSDPerWell": {"position": 11})"),
+                    R"("makeUpCostMUSDPerWell.position" must be a whole number from 0 to 10)"},
+        RefusedFile{"RowPositionNotWhole", Valid(R"("omCostUSDPerKWh": {"position": 2.5})"),
+                    R"("omCostUSDPerKWh.position" must be a whole number from 0 to 10)"},
+        RefusedFile{"RowPositionAsText", Valid(R"("omCostUSDPerKWh": {"position": "2"})"),
+                    R"("omCostUSDPerKWh.position" must be a whole number from 0 to 10)"},
+        RefusedFile{"SliderAboveSixteen", Valid(R"("yearSliderPositions": [16, 14, 14, 3, 0, 3, 16, 17])"),
+                    R"("yearSliderPositions" must be a list of 8 whole numbers from 0 to 16)"},
+        RefusedFile{"SliderNegative", Valid(R"("yearSliderPositions": [16, 14, 14, 3, -1, 3, 16, 16])"),
+                    R"("yearSliderPositions" must be a list of 8 whole numbers from 0 to 16)"},
+        RefusedFile{"SevenSliders", Valid(R"("yearSliderPositions": [16, 14, 14, 3, 0, 3, 16])"),
+                    R"("yearSliderPositions" must be a list of 8 whole numbers from 0 to 16)"},
+        RefusedFile{"NineYears", Valid(R"("constructionYears": 9)"),
+                    R"("constructionYears" must be 6, 7 or 8)"},
+        RefusedFile{"TextAsBoolean", Valid(R"("taxRate": true)"), R"("taxRate" must be a text or a number)"},
+        RefusedFile{"RowPartAsNull", Valid(R"("electricityPriceUSDPerKWh": {"min": null})"),
+                    R"("electricityPriceUSDPerKWh.min" must be a text or a number)"},
+        // The whole file is checked: a fault after valid keys still refuses it.
+        RefusedFile{"LastKeyBad", Valid(R"("capacityMW": "80", "maxExplorationCostMUSD": {})"),
+                    R"("maxExplorationCostMUSD" must be a text or a number)"}),
+    test::RowName<RefusedFile>);
+
+struct Setting {
+    std::string name;
+    std::string assignment;
+    std::function<void(ProjectDocument&)> expected;  // applied to the defaults; empty: refused
+    std::string message;
+};
+
+class ProjectSetting : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(ProjectSetting, SetsOneKeyOrSaysWhyNot)
+{
+    const ProjectReadResult set =
+        SetProjectKey(QString::fromStdString(GetParam().assignment), DefaultProject());
+    if (!GetParam().expected) {
+        EXPECT_FALSE(set.document);
+        EXPECT_EQ(set.error.message.toStdString(),
+                  "--set " + GetParam().assignment + ": " + GetParam().message);
+        return;
+    }
+    ASSERT_TRUE(set.document) << set.error.message.toStdString();
+    ProjectDocument expected = DefaultProject();
+    GetParam().expected(expected);
+    EXPECT_TRUE(*set.document == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFile, ProjectSetting,
+    ::testing::Values(
+        Setting{"PlantText", "capacityMW=80", [](ProjectDocument& d) { d.capacity = "80"; }, ""},
+        Setting{"TextKeptAsTyped", "taxRate= .3=x", [](ProjectDocument& d) { d.taxRate = " .3=x"; }, ""},
+        Setting{"RowValue", "investmentMUSDPerMW=4.5", [](ProjectDocument& d) { d.investment.value = "4.5"; },
+                ""},
+        Setting{"RowMin", "investmentMUSDPerMW.min=3", [](ProjectDocument& d) { d.investment.min = "3"; },
+                ""},
+        Setting{"RowPosition", "omCostUSDPerKWh.position=10",
+                [](ProjectDocument& d) { d.omCost.position = 10; }, ""},
+        Setting{"Duration", "constructionYears=7", [](ProjectDocument& d) { d.constructionYears = 7; }, ""},
+        Setting{"Sliders", "yearSliderPositions=[1, 2,3,4,5,6,7,8]",
+                [](ProjectDocument& d) { d.yearSliders = {1, 2, 3, 4, 5, 6, 7, 8}; }, ""},
+        Setting{"UnknownKey", "capacity=80", nullptr, R"(unknown key "capacity")"},
+        Setting{"UnknownPart", "capacityMW.min=80", nullptr, R"(unknown key "capacityMW.min")"},
+        Setting{"UnknownRowPart", "investmentMUSDPerMW.low=3", nullptr,
+                R"(unknown key "investmentMUSDPerMW.low")"},
+        Setting{"FormatIsNoSetting", "format=ventaro-project", nullptr, R"(unknown key "format")"},
+        Setting{"NoEquals", "capacityMW", nullptr, "expected KEY=TEXT"},
+        Setting{"NoKey", "=80", nullptr, "expected KEY=TEXT"},
+        Setting{"PositionOutOfRange", "omCostUSDPerKWh.position=11", nullptr,
+                R"("omCostUSDPerKWh.position" must be a whole number from 0 to 10)"},
+        Setting{"PositionNotANumber", "omCostUSDPerKWh.position=x", nullptr,
+                R"("omCostUSDPerKWh.position" must be a whole number from 0 to 10)"},
+        Setting{"DurationOutOfRange", "constructionYears=5", nullptr,
+                R"("constructionYears" must be 6, 7 or 8)"},
+        Setting{"SevenSliders", "yearSliderPositions=1,2,3,4,5,6,7", nullptr,
+                R"("yearSliderPositions" must be a list of 8 whole numbers from 0 to 16)"}),
+    test::RowName<Setting>);
+
+TEST(ProjectFile, OverlayNeedsNoFormatAndRefusesAsTheFileDoes)
+{
+    ProjectDocument base = DefaultProject();
+    base.capacity = "60";
+    const ProjectReadResult laid =
+        OverlayProject(QJsonObject{{"taxRate", 0.3}, {"id", "case 1"}}, base, "line 1");
+    ASSERT_TRUE(laid.document);
+    EXPECT_EQ(laid.document->capacity, "60");
+    EXPECT_EQ(laid.document->taxRate, "0.3");
+    const ProjectReadResult refused = OverlayProject(QJsonObject{{"constructionYears", 5}}, base, "line 2");
+    EXPECT_EQ(refused.error.message.toStdString(), R"(line 2: "constructionYears" must be 6, 7 or 8)");
+}
+
+class SavedProject : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath("project.ventaro");
+};
+
+TEST_F(SavedProject, WritesAFileThatReadsBack)
+{
+    ASSERT_FALSE(WriteProjectFile(path_, ChangedProject()));
+    const ProjectReadResult read = ReadProjectFile(path_);
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    EXPECT_TRUE(*read.document == ChangedProject());
+}
+
+TEST_F(SavedProject, MissingFileIsRefusedByPath)
+{
+    const ProjectReadResult read = ReadProjectFile(path_);
+    EXPECT_FALSE(read.document);
+    EXPECT_EQ(read.error.message, path_ + ": cannot be read (No such file or directory)");
+}
+
+// A full disk, made by a file-size limit (which binds root too): the write fails, says why, and
+// the previous file stays as it was with no temporary file left beside it.
+TEST_F(SavedProject, FailedSaveLeavesThePreviousFile)
+{
+    ASSERT_FALSE(WriteProjectFile(path_, DefaultProject()));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const auto error = WriteProjectFile(path_, ChangedProject());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, path_ + ": cannot be saved (File too large)");
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Text(file.readAll()), kDefaultFile);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"project.ventaro"});
+}
+
+TEST_F(SavedProject, UnwritableFolderSaysWhy)
+{
+    const auto error = WriteProjectFile(dir_.filePath("no such folder/p.ventaro"), DefaultProject());
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message.contains("no such folder/p.ventaro: cannot be saved ("))
+        << error->message.toStdString();
+}
+
+}  // namespace
+}  // namespace ventaro

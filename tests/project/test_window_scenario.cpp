@@ -1,0 +1,173 @@
+// A scenario run against the real window: the same inputs give the same bars, captions, axes and
+// listing, and a failing calculation the same message.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "CashFlowChart.h"
+#include "ErrorReport.h"
+#include "GuiTestSupport.h"
+#include "ResultTexts.h"
+#include "ResultsExport.h"
+#include "Scenario.h"
+#include "TestRows.h"
+#include "Unit1.h"
+#include "numtext.h"
+
+namespace ventaro {
+namespace {
+
+// What the window holds, as a document.
+ProjectDocument DocumentOf(const TForm1& form)
+{
+    const auto row = [&form](int n) {
+        ValueRow row;
+        row.min = form.Text("Edit" + std::to_string(2 * n - 1));
+        row.max = form.Text("Edit" + std::to_string(2 * n));
+        row.position = form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(n))->value();
+        row.value = form.Text("Label" + std::to_string(n));
+        return row;
+    };
+    ProjectDocument document;
+    document.investment = row(1);
+    document.omCost = row(2);
+    document.elecPrice = row(3);
+    document.makeUpCost = row(4);
+    document.capacity = form.Text("Edit9");
+    document.capacityFactor = form.Text("Edit10");
+    document.commercialPeriod = form.Text("Edit11");
+    document.explorationPortion = form.Text("Edit12");
+    document.yearsBetweenCampaigns = form.Text("Edit13");
+    document.taxRate = form.Text("Edit14");
+    document.wellsPerCampaign = form.Text("Edit15");
+    document.maxExplorationCost = form.Text("Edit16");
+    for (int button = 1; button <= 3; ++button)
+        if (form.Checked("RadioButton" + std::to_string(button))) document.constructionYears = 5 + button;
+    for (int slider = 1; slider <= 8; ++slider)
+        document.yearSliders[slider - 1] = form.Position("TrackBar" + std::to_string(slider));
+    return document;
+}
+
+void ExpectBars(const CashFlowChart& chart, const DArray& flow, int32_t years)
+{
+    const auto bars = chart.bars()->data();
+    ASSERT_EQ(bars->size(), years);
+    for (int32_t year = 1; year <= years; ++year) {
+        EXPECT_EQ(bars->at(year - 1)->key, year);
+        EXPECT_EQ(bars->at(year - 1)->value, StoreDouble(flow.at(year))) << "year " << year;
+    }
+}
+
+struct WindowCase {
+    std::string name;
+    std::function<void(TForm1&)> change;  // what the user does before pressing Calculate
+};
+
+class ScenarioAgainstWindow : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        form_ = std::make_unique<TForm1>();
+        form_->FormCreate();
+    }
+    template <typename Widget>
+    Widget* find(const char* name) const
+    {
+        return form_->findChild<Widget*>(name);
+    }
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_P(ScenarioAgainstWindow, GivesTheWindowsFigures)
+{
+    GetParam().change(*form_);
+    RunGuarded([&] { form_->Button1Click(); });
+    const ScenarioResult result = RunScenario(DocumentOf(*form_));
+    ASSERT_TRUE(result.ok()) << result.error;
+
+    const ProjectState& state = result.state;
+    const auto* chart1 = find<CashFlowChart>("Chart1");
+    const auto* chart2 = find<CashFlowChart>("Chart2");
+    ExpectBars(*chart1, state.CashFlow, state.TotalYears);
+    ExpectBars(*chart2, result.exploration.ExpFlow, state.TotalYears);
+    EXPECT_EQ(chart1->title()->text().toStdString(), ProjectTitleText(state.ProjectIRR));
+    EXPECT_EQ(chart1->foot()->text().toStdString(), ProjectFootText(state.TotalInvestment));
+    EXPECT_EQ(chart2->title()->text().toStdString(), ExplorationTitleText(result.exploration.ExpIRR));
+    EXPECT_EQ(chart2->foot()->text().toStdString(), ExplorationFootText(result.exploration.ExpCycle));
+    const AxisRanges ranges = CashFlowAxisRanges(state.CashFlow, state.TotalYears);
+    EXPECT_EQ(chart1->leftAxis()->range(), QCPRange(ranges.leftMin, ranges.leftMax));
+    EXPECT_EQ(chart1->bottomAxis()->range(), QCPRange(0, ranges.bottomMax));
+    EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().toStdString(),
+              ListingText(state.CashFlow, result.exploration.ExpFlow, state.TotalYears));
+
+    // The command line's text output reads as the window.
+    const QString shown = chart1->title()->text() + '\n' + chart1->foot()->text() + '\n' +
+                          chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" +
+                          find<QPlainTextEdit>("Memo1")->toPlainText() + '\n';
+    EXPECT_EQ(QString::fromUtf8(ResultsText(result)), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, ScenarioAgainstWindow,
+    ::testing::Values(
+        WindowCase{"StartUp", [](TForm1&) {}},
+        WindowCase{"EightYearsChanged",
+                   [](TForm1& form) {
+                       form.findChild<QRadioButton*>("RadioButton3")->click();
+                       const int positions[] = {2, 5, 9, 1, 0, 12, 7, 4};
+                       for (int i = 0; i < 8; ++i)
+                           form.findChild<QSlider*>(QString("TrackBar%1").arg(i + 1))->setValue(positions[i]);
+                       form.findChild<QLineEdit*>("Edit2")->setText("6.25");
+                       form.findChild<QScrollBar*>("ScrollBar1")->setValue(7);
+                       form.findChild<QScrollBar*>("ScrollBar3")->setValue(4);
+                       const std::pair<const char*, const char*> texts[] = {
+                           {"Edit9", "80"}, {"Edit10", "0.9"}, {"Edit11", "27"}, {"Edit12", "0.2"},
+                           {"Edit13", "4"}, {"Edit14", "0.3"}, {"Edit15", "3"},  {"Edit16", "60"}};
+                       for (const auto& [name, text] : texts) form.findChild<QLineEdit*>(name)->setText(text);
+                   }}),
+    test::RowName<WindowCase>);
+
+TEST(ScenarioAgainstWindowStartUp, ReadsAsTheDefaultProject)
+{
+    TForm1 form;
+    form.FormCreate();
+    EXPECT_TRUE(DocumentOf(form) == DefaultProject());
+}
+
+class ScenarioFailureAgainstWindow : public ScenarioAgainstWindow {};
+
+TEST_P(ScenarioFailureAgainstWindow, EndsWithTheWindowsMessage)
+{
+    GetParam().change(*form_);
+    testing::ErrorRecorder reports;
+    RunGuarded([&] { form_->Button1Click(); });
+    ASSERT_EQ(reports.texts().size(), 1);
+    EXPECT_EQ(RunScenario(DocumentOf(*form_)).error, reports.texts().first().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, ScenarioFailureAgainstWindow,
+    ::testing::Values(WindowCase{"CapacityNotANumber",
+                                 [](TForm1& form) { form.findChild<QLineEdit*>("Edit9")->setText("5 5"); }},
+                      WindowCase{
+                          "YearBeyondTheDoubleRange",
+                          [](TForm1& form) {
+                              const std::pair<const char*, const char*> texts[] = {
+                                  {"Edit3", "3e305"}, {"Edit4", "3e305"}, {"Edit5", "0"},   {"Edit6", "0"},
+                                  {"Edit7", "1e308"}, {"Edit8", "1e308"}, {"Edit15", "1.5"}};
+                              for (const auto& [name, text] : texts)
+                                  form.findChild<QLineEdit*>(name)->setText(text);
+                              for (int row = 2; row <= 4; ++row)
+                                  form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(row))->setValue(10);
+                          }}),
+    test::RowName<WindowCase>);
+
+}  // namespace
+}  // namespace ventaro
