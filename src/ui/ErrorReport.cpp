@@ -2,32 +2,59 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include <utility>
 
 #include "ErrorMessage.h"
 
 namespace ventaro {
 namespace {
 
-ErrorSink& CurrentSink()
+ReportSink& CurrentSink()
 {
-    static ErrorSink sink;
+    static ReportSink sink;
     return sink;
 }
 
-void ShowMessageBox(const QString& caption, const QString& text)
+void ShowMessageBox(const ErrorReportText& report)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok);
+    box.setInformativeText(report.informative);
     box.exec();
+}
+
+void FocusWithTextSelected(QWidget& input)
+{
+    input.setFocus(Qt::OtherFocusReason);
+    auto* field = qobject_cast<QLineEdit*>(&input);
+    if (!field) return;
+    field->selectAll();
+    // A report from the field's own exit comes before the field hears of losing the focus, which
+    // drops the selection: select once more after that.
+    QMetaObject::invokeMethod(
+        field,
+        [field] {
+            if (field->hasFocus()) field->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
 
+ReportSink SetReportSink(ReportSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
 ErrorSink SetErrorSink(ErrorSink sink)
 {
-    ErrorSink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
-    return previous;
+    ReportSink previous = sink ? SetReportSink([sink = std::move(sink)](const ErrorReportText& report) {
+        sink(report.caption, report.text);
+    })
+                               : SetReportSink({});
+    if (!previous) return {};
+    return [previous = std::move(previous)](const QString& caption, const QString& text) {
+        previous({caption, text, {}});
+    };
 }
 
 QString ReportText(const std::string& message) { return QString::fromStdString(ShownErrorText(message)); }
@@ -43,12 +70,14 @@ QString ApplicationTitle() { return ApplicationTitleOf(QCoreApplication::applica
 
 void ReportError(const std::string& message)
 {
-    const QString caption = ApplicationTitle();
-    const QString text = ReportText(message);
+    const std::optional<ErrorContext> context = TakeErrorContext();
+    const ErrorReportText report{ApplicationTitle(), ReportText(message),
+                                 context ? context->informative : QString()};
     if (CurrentSink())
-        CurrentSink()(caption, text);
+        CurrentSink()(report);
     else
-        ShowMessageBox(caption, text);
+        ShowMessageBox(report);
+    if (context && context->input) FocusWithTextSelected(*context->input);
 }
 
 }  // namespace ventaro

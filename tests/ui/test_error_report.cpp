@@ -64,11 +64,44 @@ TEST(RunGuarded, ReportsEveryKindOfErrorAndCarriesOn)
     EXPECT_EQ(recorder.captions(), QStringList(4, "test_error_report"));
 }
 
+TEST(ErrorStep, InnermostStepOfTheFailureNamesIt)
+{
+    testing::ErrorRecorder recorder;
+    RunGuarded([] {
+        ErrorStep outer("while doing the whole");
+        {
+            ErrorStep done("while doing a part that ends well");
+        }
+        outer.next("while doing the second part");
+        ErrorStep inner("while doing the part that fails");
+        throw CalcError("Range check error");
+    });
+    RunGuarded([] {
+        ErrorStep step("while doing the whole");
+        throw CalcError("Range check error");
+    });
+    RunGuarded([] { throw CalcError("Range check error"); });
+    EXPECT_EQ(recorder.informatives(), QStringList({"This happened while doing the part that fails.",
+                                                    "This happened while doing the whole.", ""}));
+}
+
+TEST(ErrorStep, ContextOfAnErrorCaughtElsewhereIsNotReported)
+{
+    testing::ErrorRecorder recorder;
+    try {
+        ErrorStep step("while doing something caught");
+        throw CalcError("Range check error");
+    } catch (const CalcError&) {
+    }
+    RunGuarded([] { throw CalcError("Range check error"); });
+    EXPECT_EQ(recorder.informatives(), QStringList({""}));
+}
+
 TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
 {
     testing::ModalDialogsAllowed allowed;
     const ErrorSink recorderless = SetErrorSink({});
-    QString title, text;
+    QString title, text, informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*> buttons;
     QTimer::singleShot(0, qApp, [&] {
@@ -76,16 +109,21 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        informative = box->informativeText();
         icon = box->icon();
         buttons = box->buttons();
         box->button(QMessageBox::Ok)->click();
     });
 
-    ReportError("Floating point division by zero");
+    RunGuarded([] {
+        ErrorStep step("while computing the rate of return");
+        throw CalcError("Floating point division by zero");
+    });
     SetErrorSink(recorderless);
 
     EXPECT_EQ(title, "test_error_report");
     EXPECT_EQ(text, "Floating point division by zero.");
+    EXPECT_EQ(informative, "This happened while computing the rate of return.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons.size(), 1);
 }
