@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ErrorMessage.h"
+#include "pointer/HeldPress.h"
 
 namespace ventaro {
 namespace {
@@ -21,6 +22,8 @@ ReportSink& CurrentSink()
 void ShowMessageBox(const ErrorReportText& report)
 {
     QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok);
+    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report.informative);
     box.exec();
 }
@@ -73,6 +76,8 @@ void ReportError(const std::string& message)
     const std::optional<ErrorContext> context = TakeErrorContext();
     const ErrorReportText report{ApplicationTitle(), ReportText(message),
                                  context ? context->informative : QString()};
+    // Before any box: a press held while it shows would never see its release.
+    EndHeldPress();
     if (CurrentSink())
         CurrentSink()(report);
     else
