@@ -28,6 +28,8 @@ class TForm1;
 
 namespace ventaro {
 
+class DeferredListing;
+
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
 // set through this class resizes it (every ui->LabelN is one); QLabel::setText does not.
 class AutoSizeLabel : public QLabel {
@@ -114,7 +116,8 @@ private:
     void EnableCalculate();
 
     std::unique_ptr<Ui::TForm1> ui;
-    ProjectState state_;  // shared by both calculations for the whole run
+    DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
+    ProjectState state_;                  // shared by both calculations for the whole run
     HandlerHook hook_;
     std::unordered_map<const QObject*, Handler> exitHandlers_;
     std::unordered_map<const QObject*, Handler> actionEndHandlers_;  // the year sliders

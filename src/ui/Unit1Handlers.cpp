@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "CashFlowChart.h"
+#include "DeferredListing.h"
 #include "Presentation.h"
 #include "Unit1.h"
 #include "numtext.h"
@@ -113,11 +114,11 @@ void TForm1::Button1Click()
 void TForm1::Button3Click()
 {
     PlotCashFlowClear(*ui->Chart2);
-    ListExplorationYearsClear(*ui->Memo1);
+    listing_->Clear();
     ExplorationResult result =
         BuildExplorationFlow(ui->Edit12->text().toStdString(), ui->Edit16->text().toStdString(), state_);
     PlotCashFlowAdd(*ui->Chart2, result.ExpFlow, state_.TotalYears);
-    ListExplorationYearsAdd(*ui->Memo1, state_.CashFlow, result.ExpFlow, state_.TotalYears);
+    listing_->Add(state_.CashFlow, result.ExpFlow, state_.TotalYears);
     ComputeExplorationReturn(result, state_.TotalYears);
     ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
 }

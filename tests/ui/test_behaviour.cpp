@@ -54,8 +54,10 @@ protected:
     QString labelText(const char* name) const { return find<QLabel>(name)->text(); }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     CashFlowChart* chart(const char* name) const { return find<CashFlowChart>(name); }
-    QStringList listing() const
+    // The listing as the user reads it, on the Exploration page: a hidden listing is filled when shown.
+    QStringList listing()
     {
+        showTab(2);
         const QString text = find<QPlainTextEdit>("Memo1")->toPlainText();
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
