@@ -5,7 +5,13 @@
 namespace ventaro {
 namespace {
 
-double RoundedToTens(long double value) { return static_cast<double>(RoundHalfEven(value / 10) * 10); }
+// Round(value / step) * step. The product is formed in 128 bits and rounded once to the axis' double:
+// a multiple that fits in 64 bits can still overflow them when multiplied back.
+double RoundedToMultiple(long double value, int step)
+{
+    __extension__ typedef __int128 Wide;
+    return static_cast<double>(static_cast<Wide>(RoundHalfEven(value / step)) * step);
+}
 
 std::string RateTitle(double irr, const char* ending)
 {
@@ -58,9 +64,15 @@ AxisRanges CashFlowAxisRanges(const DArray& values, int32_t years)
         if (value < lo) lo = StoreDouble(value);
     }
     AxisRanges ranges;
-    ranges.leftMax = RoundedToTens(static_cast<long double>(hi) + 5);
-    ranges.leftMin = RoundedToTens(static_cast<long double>(lo) - 5);
-    ranges.bottomMax = static_cast<double>(RoundHalfEven((static_cast<long double>(years) + 5) / 5) * 5);
+    ranges.leftMax = RoundedToMultiple(static_cast<long double>(hi) + 5, 10);
+    ranges.leftMin = RoundedToMultiple(static_cast<long double>(lo) - 5, 10);
+    ranges.bottomMax = RoundedToMultiple(static_cast<long double>(years) + 5, 5);
+    // Equal bounds (an all-zero cash flow, or any flat one on a multiple of 20; the starting bounds
+    // keep such values between -9999 and 999) are an empty range, which no chart can show.
+    if (ranges.leftMin == ranges.leftMax) {
+        ranges.leftMin -= 10;
+        ranges.leftMax += 10;
+    }
     return ranges;
 }
 

@@ -3,8 +3,8 @@
 // yearly listing, and the charts' axis ranges. Shared by the window and the command line, so both
 // say exactly the same. Money in M USD, years from 1, rates as fractions (0.0863 reads 8.63).
 // A value array shorter than `years` + 1 throws std::out_of_range. An axis bound beyond the double
-// range throws "Floating point overflow" as it is stored; one beyond the 64-bit integer range
-// throws "Invalid floating point operation" as it is rounded.
+// range throws "Floating point overflow" as it is stored; one whose tenth lies beyond the 64-bit
+// integer range throws "Invalid floating point operation" as it is rounded, before any bound is set.
 #include <cstdint>
 #include <string>
 
@@ -29,7 +29,8 @@ struct AxisRanges {
 };
 
 // Left axis from the lowest year rounded down to a multiple of 10 to the highest rounded up (exact
-// multiples decided by half-to-even ties), bottom axis from 0 to 3..7 years past the last.
+// multiples decided by half-to-even ties), bottom axis from 0 to 3..7 years past the last. Where
+// both left bounds round to the same value the range is widened to 10 either side of it.
 AxisRanges CashFlowAxisRanges(const DArray& values, int32_t years);
 
 }  // namespace ventaro

@@ -168,19 +168,18 @@ ExplorationResult BuildExplorationFlow(const std::string& portionText, const std
 
     // The test comes before the addition, so the year that reaches the maximum is collected in
     // full. When nothing is collected the last funded year of the previous calculation stands.
+    // Each year is stored as it is collected: a budget that overflows leaves the last one collected.
     double budget = 0;
-    int32_t lastFundedYear = state.LastFundedYear;
     for (int32_t year = 1; year <= state.TotalYears; ++year) {
         if (budget < state.MaxExpCost && result.ExpShare[year] > 0) {
             budget = StoreDouble(budget + result.ExpShare[year]);
-            lastFundedYear = year;
+            state.LastFundedYear = year;
         }
     }
-    for (int32_t year = lastFundedYear + 1; year <= state.TotalYears; ++year) result.ExpShare[year] = 0;
+    for (int32_t year = state.LastFundedYear + 1; year <= state.TotalYears; ++year) result.ExpShare[year] = 0;
 
     result.ExpFlow = SubtractArrays(state.CashFlow, result.ExpShare, state.TotalYears);
-    result.ExpCycle = lastFundedYear - state.Duration;
-    state.LastFundedYear = lastFundedYear;
+    result.ExpCycle = state.LastFundedYear - state.Duration;
     return result;
 }
 

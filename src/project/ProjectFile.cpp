@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "JsonText.h"
 #include "RoundTripText.h"
 
 namespace ventaro {
@@ -173,29 +174,6 @@ std::pair<int, int> LineAndColumn(const QByteArray& text, qsizetype offset)
     return {line, column};
 }
 
-void AppendJsonString(QByteArray& out, const std::string& text)
-{
-    // Through QString, so a byte sequence that is not UTF-8 is written as the replacement character
-    // a reader would make of it anyway.
-    const QByteArray utf8 = QString::fromStdString(text).toUtf8();
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            static const char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 void AppendKey(QByteArray& out, const char* key)
 {
     out += ",\n  \"";
@@ -229,6 +207,18 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName, 
                                      .arg(number)
                                      .arg(kProjectFormatVersion));
     return OverlayProject(object, base, fileName);
+}
+
+ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source)
+{
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return Refused(source, QString("not JSON: %1 at column %2")
+                                   .arg(parseError.errorString())
+                                   .arg(LineAndColumn(json, parseError.offset).second));
+    if (!parsed.isObject()) return Refused(source, "not a JSON object");
+    return OverlayProject(parsed.object(), base, source);
 }
 
 ProjectReadResult ReadProjectFile(const QString& path)

@@ -36,6 +36,9 @@ ProjectReadResult ReadProjectFile(const QString& path);
 // Lays the keys of `partial` over `base` (a batch case, a --set); no format or version needed.
 ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocument& base,
                                  const QString& source);
+// One line of a batch: a JSON object laid over `base` as OverlayProject does; `source` names it in
+// messages ("line 3"), and a JSON fault is placed by its column.
+ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source);
 // "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value), "investmentMUSDPerMW.min=3".
 ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument& base);
 

@@ -18,6 +18,8 @@ ErrorSink& CurrentSink()
 void ShowMessageBox(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

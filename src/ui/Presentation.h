@@ -5,8 +5,9 @@
 // Nothing is kept here; every value is read from the arguments when called. Each operation with
 // two steps offers them apart because the calculations run other steps between them.
 // A value array shorter than `years` + 1 throws std::out_of_range. A value beyond the double range
-// throws "Floating point overflow" as it is stored into a bar or a bound; an axis bound beyond the
-// 64-bit integer range throws "Invalid floating point operation" as it is rounded.
+// throws "Floating point overflow" as it is stored into a bar or a bound; an axis bound whose tenth
+// lies beyond the 64-bit integer range throws "Invalid floating point operation" as it is rounded,
+// and then no axis changes.
 #include <cstdint>
 
 #include "MatInv.h"

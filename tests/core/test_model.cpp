@@ -585,5 +585,18 @@ TEST(ExplorationFunding, BadMaximumStopsAfterThePortion)
     EXPECT_EQ(state.CashFlow, before.CashFlow);
 }
 
+TEST(ExplorationFunding, OverflowingBudgetLeavesTheLastYearCollected)
+{
+    ProjectState state;
+    RunProject(FakeInputs{}, state);
+    RunExploration(FakeInputs{}, state);  // last funded year 22
+
+    // Year 7 brings the budget to about 1.24e308; adding year 8's share leaves the double range.
+    EXPECT_EQ(ErrorOf([&] { BuildExplorationFlow("5e306", "1.5e308", state); }), "Floating point overflow");
+    EXPECT_EQ(state.LastFundedYear, 7);
+    // A maximum of 0 collects nothing, so the cycle follows the year the overflow left.
+    EXPECT_EQ(RunExploration(WithEdits({{"Edit16", "0"}}), state).ExpCycle, 1);
+}
+
 }  // namespace
 }  // namespace ventaro

@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "ErrorReport.h"
@@ -71,6 +73,7 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*> buttons;
+    std::optional<Qt::TextFormat> shownFormat;
     QTimer::singleShot(0, qApp, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -78,14 +81,18 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
         text = box->text();
         icon = box->icon();
         buttons = box->buttons();
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == text) shownFormat = label->textFormat();
         box->button(QMessageBox::Ok)->click();
     });
 
-    ReportError("Floating point division by zero");
+    // Markup typed into a field shows as typed: not bold, no line break.
+    ReportError("'<b>55</b><br>' is not a valid floating point value");
     SetErrorSink(recorderless);
 
     EXPECT_EQ(title, "test_error_report");
-    EXPECT_EQ(text, "Floating point division by zero.");
+    EXPECT_EQ(text, "'<b>55</b><br>' is not a valid floating point value.");
+    EXPECT_EQ(shownFormat, Qt::PlainText);
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons.size(), 1);
 }

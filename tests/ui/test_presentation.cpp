@@ -15,6 +15,7 @@
 #include "CashFlowChart.h"
 #include "FakeInputs.h"
 #include "Presentation.h"
+#include "TestRows.h"
 #include "model.h"
 
 void PrintTo(const QCPRange& range, std::ostream* out) { *out << range.lower << ".." << range.upper; }
@@ -195,7 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"ThirtyTwoYears", Flat(32), {0, 10}, 35},          // 7.4 -> 7
                       ScaleCase{"ThirtyThreeYears", Flat(33), {0, 10}, 40},        // 7.6 -> 8
                       ScaleCase{"ThirtySevenYears", Flat(37), {0, 10}, 40},        // 8.4 -> 8
-                      ScaleCase{"ThirtyEightYears", Flat(38), {0, 10}, 45}),       // 8.6 -> 9
+                      ScaleCase{"ThirtyEightYears", Flat(38), {0, 10}, 45},        // 8.6 -> 9
+                      // -1e18 - 0.5 -> -1e18 fits in 64 bits, but times 10 no longer does.
+                      ScaleCase{"LowBeyondSixtyFourBits", {-1e19L, 24.788231L}, {-1e19, 30}, 5},
+                      ScaleCase{"HighBeyondSixtyFourBits", {1e19L}, {990, 1e19}, 5},
+                      // Both bounds round to 0 (or 20): one step either side, never an empty range.
+                      ScaleCase{"AllZero", {0, 0, 0}, {-10, 10}, 10},
+                      ScaleCase{"FlatTwenty", {20}, {10, 30}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AxisScaling, NewCashFlowWhollyBelowTheOldRange)
@@ -207,6 +214,22 @@ TEST(AxisScaling, NewCashFlowWhollyBelowTheOldRange)
     ScaleCashFlowAxes(chart1, chart2, Years({-200, -150, -95}), 3);
     for (CashFlowChart* chart : {&chart1, &chart2})
         EXPECT_EQ(chart->leftAxis()->range(), QCPRange(-200, -90));
+}
+
+TEST(AxisScaling, BoundBeyondRoundingIsInvalidAndChangesNoAxis)
+{
+    CashFlowChart chart1;
+    CashFlowChart chart2;
+    ScaleCashFlowAxes(chart1, chart2, Years({-71.923077L, 24.788231L}), 2);
+    // -1e20 / 10 lies beyond the 64-bit integers that Round gives.
+    for (const long double beyond : {-1e20L, 1e20L}) {
+        EXPECT_EQ(test::ErrorOf([&] { ScaleCashFlowAxes(chart1, chart2, Years({beyond}), 1); }),
+                  "Invalid floating point operation");
+        for (CashFlowChart* chart : {&chart1, &chart2}) {
+            EXPECT_EQ(chart->leftAxis()->range(), QCPRange(-80, 30));
+            EXPECT_EQ(chart->bottomAxis()->range(), QCPRange(0, 5));
+        }
+    }
 }
 
 struct CaptionCase {

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of ventaro-calc: its options, and what a parsed command line asks for.
+// A new mode is one more option here and one more branch in RunCalc.
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ventaro {
+
+enum class OutputFormat { Text, Json, Csv };
+
+struct CalcRequest {
+    OutputFormat format = OutputFormat::Text;
+    QStringList settings;  // "KEY=TEXT", in the order given
+    QString file;          // empty: the start-up defaults
+    bool batch = false;
+    bool help = false;
+    bool version = false;
+};
+
+void AddCalcOptions(QCommandLineParser& parser);
+
+// What the parsed command line asks for, or nullopt with `error` saying what is wrong with it.
+std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QString& error);
+
+}  // namespace ventaro

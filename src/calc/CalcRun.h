@@ -1,0 +1,24 @@
+#pragma once
+// ventaro-calc as a function, so tests run it in-process: the arguments (the program's name
+// first), the three standard streams, and the exit status.
+//   0  the results were written
+//   1  the calculation failed: the window's message on the error stream, nothing on the output
+//   2  a bad file or argument: a message naming it on the error stream
+#include <QIODevice>
+#include <QStringList>
+
+namespace ventaro {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitCalculationError = 1;
+inline constexpr int kExitUsageError = 2;
+
+struct CalcStreams {
+    QIODevice& in;
+    QIODevice& out;
+    QIODevice& err;
+};
+
+int RunCalc(const QStringList& arguments, const CalcStreams& streams);
+
+}  // namespace ventaro
