@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "ErrorReport.h"
 #include "Presentation.h"
 
 namespace ventaro {
@@ -56,7 +57,8 @@ void DeferredListing::BringUpToDate()
 
 bool DeferredListing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &memo_ && event->type() == QEvent::Show) BringUpToDate();
+    // Guarded like a handler: Qt's event delivery must not see an exception.
+    if (watched == &memo_ && event->type() == QEvent::Show) RunGuarded([this] { BringUpToDate(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "ErrorContext.h"
 #include "model.h"
 
 class QAbstractSlider;
@@ -28,6 +29,7 @@ class TForm1;
 
 namespace ventaro {
 
+class CalculationStatus;
 class DeferredListing;
 
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
@@ -109,16 +111,19 @@ private:
     void SetUpKeyboard();
     void SetUpAccessibility();
     bool Run(const Handler& handler);  // false when the handler reported an error
-    void ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
-                         AutoSizeLabel& value);
+    void ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit& high, AutoSizeLabel& value);
+    ErrorContext ProjectReadingContext();
+    ErrorContext ExplorationReadingContext();
     void KeepYearSliderAboveBottom(QSlider& slider);
     void ShowYearSliders(bool seventh, bool eighth);
     void EnableCalculate();
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<CalculationStatus> status_;
     DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
     ProjectState state_;                  // shared by both calculations for the whole run
     HandlerHook hook_;
+    mutable std::string lastRead_;  // the control whose text the calculation read last, if a text
     std::unordered_map<const QObject*, Handler> exitHandlers_;
     std::unordered_map<const QObject*, Handler> actionEndHandlers_;  // the year sliders
     std::unordered_map<std::string, const QLabel*> labels_;
