@@ -374,13 +374,13 @@ TEST_P(ProjectFailure, IsReportedAndLeavesResultsAsTheyWere)
     EXPECT_TRUE(button("Button1")->isEnabled());
     EXPECT_EQ(chart("Chart1")->title()->text(), kDefaultProjectTitle);
     EXPECT_EQ(chart("Chart2")->title()->text(), kDefaultExplorationTitle);
-    EXPECT_EQ(listing().size(), 36);
     if (GetParam().fieldGetsFocus) {
         EXPECT_EQ(QApplication::focusWidget(), edit(GetParam().field));
         EXPECT_EQ(edit(GetParam().field)->selectedText(), GetParam().text);
     } else {
         EXPECT_EQ(QApplication::focusWidget(), button("Button1"));
     }
+    EXPECT_EQ(listing().size(), 36);  // last: it turns to the Exploration page
 }
 
 INSTANTIATE_TEST_SUITE_P(
