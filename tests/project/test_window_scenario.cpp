@@ -161,19 +161,20 @@ TEST_P(ScenarioFailureAgainstWindow, EndsWithTheWindowsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenario, ScenarioFailureAgainstWindow,
-    ::testing::Values(WindowCase{"CapacityNotANumber",
-                                 [](TForm1& form) { form.findChild<QLineEdit*>("Edit9")->setText("5 5"); }},
-                      WindowCase{
-                          "YearBeyondTheDoubleRange",
-                          [](TForm1& form) {
-                              const std::pair<const char*, const char*> texts[] = {
-                                  {"Edit3", "3e305"}, {"Edit4", "3e305"}, {"Edit5", "0"},   {"Edit6", "0"},
-                                  {"Edit7", "1e308"}, {"Edit8", "1e308"}, {"Edit15", "1.5"}};
-                              for (const auto& [name, text] : texts)
-                                  form.findChild<QLineEdit*>(name)->setText(text);
-                              for (int row = 2; row <= 4; ++row)
-                                  form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(row))->setValue(10);
-                          }}),
+    ::testing::Values(
+        WindowCase{"CapacityNotANumber",
+                   [](TForm1& form) { form.findChild<QLineEdit*>("Edit9")->setText("5 5"); }},
+        WindowCase{"YearBeyondTheDoubleRange",
+                   [](TForm1& form) {
+                       const std::pair<const char*, const char*> texts[] = {
+                           {"Edit3", "3e305"}, {"Edit4", "3e305"}, {"Edit5", "0"},   {"Edit6", "0"},
+                           {"Edit7", "1e308"}, {"Edit8", "1e308"}, {"Edit15", "1.5"}};
+                       for (const auto& [name, text] : texts) form.findChild<QLineEdit*>(name)->setText(text);
+                       for (int row = 2; row <= 4; ++row)
+                           form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(row))->setValue(10);
+                   }},
+        WindowCase{"ShareBeyondTheDoubleRange",
+                   [](TForm1& form) { form.findChild<QLineEdit*>("Edit12")->setText("1e308"); }}),
     test::RowName<WindowCase>);
 
 }  // namespace
