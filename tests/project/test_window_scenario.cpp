@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,13 @@ protected:
     {
         return form_->findChild<Widget*>(name);
     }
+    // The listing as the user reads it, on the Exploration page: a hidden listing is filled when shown.
+    QString listing()
+    {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        form_->show();
+        return find<QPlainTextEdit>("Memo1")->toPlainText();
+    }
     std::unique_ptr<TForm1> form_;
 };
 
@@ -104,13 +112,12 @@ TEST_P(ScenarioAgainstWindow, GivesTheWindowsFigures)
     const AxisRanges ranges = CashFlowAxisRanges(state.CashFlow, state.TotalYears);
     EXPECT_EQ(chart1->leftAxis()->range(), QCPRange(ranges.leftMin, ranges.leftMax));
     EXPECT_EQ(chart1->bottomAxis()->range(), QCPRange(0, ranges.bottomMax));
-    EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().toStdString(),
+    EXPECT_EQ(listing().toStdString(),
               ListingText(state.CashFlow, result.exploration.ExpFlow, state.TotalYears));
 
     // The command line's text output reads as the window.
     const QString shown = chart1->title()->text() + '\n' + chart1->foot()->text() + '\n' +
-                          chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" +
-                          find<QPlainTextEdit>("Memo1")->toPlainText() + '\n';
+                          chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" + listing() + '\n';
     EXPECT_EQ(QString::fromUtf8(ResultsText(result)), shown);
 }
 
