@@ -11,14 +11,17 @@
 
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
+#include "DeferredListing.h"
 #include "ErrorReport.h"
 #include "accessibility/AccessibleControls.h"
 #include "files/ProjectSession.h"
 #include "files/ResultsOut.h"
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
+#include "status/CalculationStatus.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -124,6 +127,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SubstituteMissingSansFace();
     setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
     ui->setupUi(this);
+    listing_ = new DeferredListing(*ui->Memo1);
     SetPixelFonts();
     RegisterInputs();
     ConnectHandlers();
@@ -157,14 +161,26 @@ void TForm1::RegisterInputs()
 
 void TForm1::ConnectHandlers()
 {
-    const std::pair<QAbstractButton*, Handler> buttons[] = {
-        {ui->Button1, HANDLER(Button1Click)},
+    const std::pair<QAbstractButton*, Handler> exitButtons[] = {
         {ui->Button2, HANDLER(Button2Click)},
-        {ui->Button3, HANDLER(Button3Click)},
         {ui->Button4, HANDLER(Button4Click)},
     };
-    for (const auto& [button, handler] : buttons)
+    for (const auto& [button, handler] : exitButtons)
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { Run(handler); });
+    // A calculation the user asked for tells the status bar how it ended.
+    status_ = std::make_unique<CalculationStatus>(*ui->StatusBar1);
+    using Calculation = CalculationStatus::Calculation;
+    const std::tuple<QAbstractButton*, Handler, Calculation> calculateButtons[] = {
+        {ui->Button1, HANDLER(Button1Click), Calculation::Project},
+        {ui->Button3, HANDLER(Button3Click), Calculation::Exploration},
+    };
+    for (const auto& [button, handler, calculation] : calculateButtons) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler = handler, calculation = calculation] {
+                    const bool succeeded = Run(handler);
+                    status_->ended(calculation, succeeded, state_);
+                });
+    }
 
     // Only the button that becomes selected runs its handler: not the ones deselected, and not a
     // click on the one already selected (that emits nothing).
@@ -335,6 +351,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 std::string TForm1::Text(const std::string& control) const
 {
+    lastRead_ = control;
     if (const auto edit = edits_.find(control); edit != edits_.end())
         return edit->second->text().toStdString();
     return Lookup(labels_, control, "label or edit field")->text().toStdString();
@@ -342,11 +359,13 @@ std::string TForm1::Text(const std::string& control) const
 
 bool TForm1::Checked(const std::string& control) const
 {
+    lastRead_.clear();
     return Lookup(radioButtons_, control, "radio button")->isChecked();
 }
 
 int32_t TForm1::Position(const std::string& control) const
 {
+    lastRead_.clear();
     return Lookup(sliders_, control, "slider")->value();
 }
 

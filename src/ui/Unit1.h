@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "ErrorContext.h"
 #include "ProjectDocument.h"
 #include "Scenario.h"
 #include "model.h"
@@ -34,6 +35,8 @@ namespace ventaro {
 class CashFlowChart;
 class ProjectMenu;
 class ProjectSession;
+class CalculationStatus;
+class DeferredListing;
 
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
 // set through this class resizes it (every ui->LabelN is one); QLabel::setText does not.
@@ -136,18 +139,22 @@ private:
     bool Run(const Handler& handler);  // false when the handler reported an error
     void ReportInputChanges();
     void CreateMenu();
-    void ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
-                         AutoSizeLabel& value);
+    void ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit& high, AutoSizeLabel& value);
+    ErrorContext ProjectReadingContext();
+    ErrorContext ExplorationReadingContext();
     void KeepYearSliderAboveBottom(QSlider& slider);
     void ShowYearSliders(bool seventh, bool eighth);
     void EnableCalculate();
 
     std::unique_ptr<Ui::TForm1> ui;
-    ProjectState state_;  // shared by both calculations for the whole run
+    std::unique_ptr<CalculationStatus> status_;
+    DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
+    ProjectState state_;                  // shared by both calculations for the whole run
     std::optional<ScenarioResult> shown_;
     ProjectSession* session_ = nullptr;
     ProjectMenu* menu_ = nullptr;
     HandlerHook hook_;
+    mutable std::string lastRead_;  // the control whose text the calculation read last, if a text
     std::unordered_map<const QObject*, Handler> exitHandlers_;
     std::unordered_map<const QObject*, Handler> actionEndHandlers_;  // the year sliders
     std::unordered_map<std::string, const QLabel*> labels_;
