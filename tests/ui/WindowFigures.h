@@ -4,6 +4,7 @@
 // the yearly listing.
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <cstdint>
@@ -64,16 +65,23 @@ inline ChartFigures FiguresOf(const CashFlowChart& chart)
     return figures;
 }
 
+// The listing is written only once its page is seen, so its page is shown for a moment.
 inline WindowFigures FiguresOf(const QWidget& window)
 {
-    return {FiguresOf(*window.findChild<CashFlowChart*>("Chart1")),
-            FiguresOf(*window.findChild<CashFlowChart*>("Chart2")),
-            window.findChild<QPlainTextEdit*>("Memo1")->toPlainText()};
+    auto* pages = window.findChild<QTabWidget*>("PageControl1");
+    const int shown = pages->currentIndex();
+    pages->setCurrentWidget(window.findChild<QWidget*>("TabSheet3"));
+    WindowFigures figures{FiguresOf(*window.findChild<CashFlowChart*>("Chart1")),
+                          FiguresOf(*window.findChild<CashFlowChart*>("Chart2")),
+                          window.findChild<QPlainTextEdit*>("Memo1")->toPlainText()};
+    pages->setCurrentIndex(shown);
+    return figures;
 }
 
 inline void PrintTo(const WindowFigures& figures, std::ostream* out)
 {
-    *out << figures.project.bars.size() << " years; \"" << figures.project.title.toStdString() << "\"; \""
+    *out << figures.project.bars.size() << " years, " << figures.listing.count('\n') + 1
+         << " lines listed; \"" << figures.project.title.toStdString() << "\"; \""
          << figures.exploration.title.toStdString() << "\"; \"" << figures.project.foot.toStdString()
          << "\"; \"" << figures.exploration.foot.toStdString() << '"';
 }

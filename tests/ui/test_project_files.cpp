@@ -95,6 +95,7 @@ TEST_P(RoundTrip, ReopenedFileShowsTheSameFiguresToTheLastBit)
     GetParam().change(*this);
     const ProjectDocument saved = window->CurrentDocument();
     const testing::WindowFigures figures = FiguresOf(*window);
+    ASSERT_EQ(figures.listing.count('\n') + 1, static_cast<int>(figures.project.bars.size()));
     SaveAs("plant");  // the suffix is added
 
     auto reopened = OpenWindow();

@@ -33,8 +33,8 @@ LaunchRequest ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Geothermal project economics: the cash flow, rate of return and exploration funding of a "
-        "power project, in a window. ventaro-calc computes the same without one.");
+        "Geothermal project economics: the cash flow, rate of return and exploration funding\n"
+        "of a power project, in a window. ventaro-calc computes the same without one.");
     // So that Qt's "-platform offscreen" is one option with a value, not nine letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption: its --help-all would need the QApplication that --help must not start.
