@@ -18,6 +18,7 @@
 #include "accessibility/AccessibleControls.h"
 #include "keyboard/KeyboardRules.h"
 #include "status/CalculationStatus.h"
+#include "theme/FixedColours.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -127,6 +128,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ConnectHandlers();
     SetUpKeyboard();
     SetUpAccessibility();
+    KeepTextReadableOnFixedColours(*this);
 }
 
 TForm1::~TForm1() = default;
