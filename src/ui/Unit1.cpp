@@ -19,6 +19,7 @@
 #include "keyboard/KeyboardRules.h"
 #include "status/CalculationStatus.h"
 #include "theme/FixedColours.h"
+#include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -129,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SetUpKeyboard();
     SetUpAccessibility();
     KeepTextReadableOnFixedColours(*this);
+    new FocusMarks(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -158,6 +160,34 @@ TEST_P(TextContrastUnder, EveryTextOnTheProjectAndExplorationPagesIsAtLeastFourA
 INSTANTIATE_TEST_SUITE_P(Fusion, TextContrastUnder,
                          ::testing::Values(Theme{"Light", false}, Theme{"Dark", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pixels of the slider's filled groove part: strongly coloured, where the rest is grey.
+int FilledPixels(QSlider& slider)
+{
+    const QImage image = slider.grab().toImage();
+    int filled = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) filled += image.pixelColor(x, y).hsvSaturation() > 100;
+    return filled;
+}
+
+TEST(YearSliderLook, FillGrowsFromMinTowardsMax)
+{
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previousStyle)); });
+    TForm1 form;
+    form.FormCreate();
+    form.show();
+    auto* slider = form.findChild<QSlider*>("TrackBar1");
+    std::vector<int> filled;
+    for (int position : {16, 8, 0}) {
+        slider->setValue(position);
+        filled.push_back(FilledPixels(*slider));
+    }
+    EXPECT_LT(filled[0], filled[1]);
+    EXPECT_LT(filled[1], filled[2]);
+}
 
 }  // namespace
 }  // namespace ventaro
