@@ -14,6 +14,7 @@
 #include <tuple>
 #include <utility>
 
+#include "DeferredListing.h"
 #include "ErrorReport.h"
 #include "accessibility/AccessibleControls.h"
 #include "keyboard/KeyboardRules.h"
@@ -124,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SubstituteMissingSansFace();
     setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
     ui->setupUi(this);
+    listing_ = new DeferredListing(*ui->Memo1);
     SetPixelFonts();
     RegisterInputs();
     ConnectHandlers();

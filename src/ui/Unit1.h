@@ -30,6 +30,7 @@ class TForm1;
 namespace ventaro {
 
 class CalculationStatus;
+class DeferredListing;
 
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
 // set through this class resizes it (every ui->LabelN is one); QLabel::setText does not.
@@ -119,7 +120,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<CalculationStatus> status_;
-    ProjectState state_;  // shared by both calculations for the whole run
+    DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
+    ProjectState state_;                  // shared by both calculations for the whole run
     HandlerHook hook_;
     mutable std::string lastRead_;  // the control whose text the calculation read last, if a text
     std::unordered_map<const QObject*, Handler> exitHandlers_;

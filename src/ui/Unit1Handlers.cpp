@@ -12,6 +12,7 @@
 
 #include "CalcError.h"
 #include "CashFlowChart.h"
+#include "DeferredListing.h"
 #include "ErrorContext.h"
 #include "Presentation.h"
 #include "Unit1.h"
@@ -125,14 +126,14 @@ void TForm1::Button1Click()
 void TForm1::Button3Click()
 {
     PlotCashFlowClear(*ui->Chart2);
-    ListExplorationYearsClear(*ui->Memo1);
+    listing_->Clear();
     ErrorStep step([this] { return ExplorationReadingContext(); });
     ExplorationResult result =
         BuildExplorationFlow(ui->Edit12->text().toStdString(), ui->Edit16->text().toStdString(), state_);
     step.next("while drawing the exploration chart");
     PlotCashFlowAdd(*ui->Chart2, result.ExpFlow, state_.TotalYears);
     step.next("while writing the yearly listing");
-    ListExplorationYearsAdd(*ui->Memo1, state_.CashFlow, result.ExpFlow, state_.TotalYears);
+    listing_->Add(state_.CashFlow, result.ExpFlow, state_.TotalYears);
     step.next("while computing the rate of return with exploration");
     ComputeExplorationReturn(result, state_.TotalYears);
     step.next("while writing the exploration chart's title and foot line");

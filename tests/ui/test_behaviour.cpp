@@ -54,8 +54,10 @@ protected:
     QString labelText(const char* name) const { return find<QLabel>(name)->text(); }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     CashFlowChart* chart(const char* name) const { return find<CashFlowChart>(name); }
-    QStringList listing() const
+    // The listing as the user reads it, on the Exploration page: a hidden listing is filled when shown.
+    QStringList listing()
     {
+        showTab(2);
         const QString text = find<QPlainTextEdit>("Memo1")->toPlainText();
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
@@ -372,13 +374,13 @@ TEST_P(ProjectFailure, IsReportedAndLeavesResultsAsTheyWere)
     EXPECT_TRUE(button("Button1")->isEnabled());
     EXPECT_EQ(chart("Chart1")->title()->text(), kDefaultProjectTitle);
     EXPECT_EQ(chart("Chart2")->title()->text(), kDefaultExplorationTitle);
-    EXPECT_EQ(listing().size(), 36);
     if (GetParam().fieldGetsFocus) {
         EXPECT_EQ(QApplication::focusWidget(), edit(GetParam().field));
         EXPECT_EQ(edit(GetParam().field)->selectedText(), GetParam().text);
     } else {
         EXPECT_EQ(QApplication::focusWidget(), button("Button1"));
     }
+    EXPECT_EQ(listing().size(), 36);  // last: it turns to the Exploration page
 }
 
 INSTANTIATE_TEST_SUITE_P(
