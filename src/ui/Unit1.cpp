@@ -22,6 +22,8 @@
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
 #include "status/CalculationStatus.h"
+#include "theme/FixedColours.h"
+#include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -133,6 +135,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ConnectHandlers();
     SetUpKeyboard();
     SetUpAccessibility();
+    KeepTextReadableOnFixedColours(*this);
+    new FocusMarks(*this);
     ReportInputChanges();
     CreateMenu();
 }

@@ -20,7 +20,9 @@ ProjectMenu::ProjectMenu(QTabWidget& tabs, QWidget& window)
     button_->setToolTip(tr("Open, save, export and copy"));
     button_->setMenu(menu_);
     button_->setPopupMode(QToolButton::InstantPopup);
-    button_->setAutoRaise(true);
+    // A raised button draws its own face in the theme's colours, so its text stays readable on
+    // the window's fixed green under any theme.
+    button_->setAutoRaise(false);
     // Reached with the mouse or its own keys, so the window's tab order stays as it is.
     button_->setFocusPolicy(Qt::NoFocus);
     tabs.setCornerWidget(button_, Qt::TopRightCorner);
