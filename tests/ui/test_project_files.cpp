@@ -178,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, Refused,
     ::testing::Values(
         RefusedFile{"NotJson", "{\"format\": \"ventaro-project\",\n  \"capacityMW\": }", "line 2"},
-        RefusedFile{"NotAProject", R"({"capacityMW": "80"})", "not a Ventaro project"},
+        RefusedFile{"NotAProject", R"({"format": "spreadsheet", "capacityMW": "80"})",
+                    "not a Ventaro project"},
+        RefusedFile{"NoInputNamed", R"({"name": "plant"})", "not a Ventaro project"},
         RefusedFile{"NewerVersion", R"({"format": "ventaro-project", "version": 2})", "newer"},
         RefusedFile{"PositionOutOfRange",
                     R"({"format": "ventaro-project", "yearSliderPositions": [16,14,14,3,0,3,16,17]})",
@@ -193,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProjectFiles, ForgivingReadTakesDefaultsForMissingKeysAndNumbersAsTheirTexts)
 {
-    WriteFile("hand.ventaro", R"({"format": "ventaro-project", "capacityMW": 80.5, "taxRate": 0.3,
-                                 "comment": "an unknown key is ignored"})");
+    // Written by hand: no format line, numbers as JSON numbers, a key of no input.
+    WriteFile("hand.ventaro", R"({"capacityMW": 80.5, "taxRate": 0.3, "comment": "ignored"})");
     Type("Edit10", "0.9");  // a missing key takes its start-up value, not the window's
     Open(*window, "hand.ventaro");
     ProjectDocument expected = DefaultProject();
