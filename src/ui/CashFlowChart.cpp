@@ -1,5 +1,6 @@
 #include "CashFlowChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -144,6 +145,10 @@ void ColouredBars::draw(QCPPainter* painter)
 
 CashFlowChart::CashFlowChart(QWidget* parent) : QCustomPlot(parent)
 {
+    // The base queues a first replot. A chart is drawn as it is first resized on being shown, so
+    // that replot would draw a shown chart twice and a hidden one for nobody.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    mReplotQueued = false;
     setInteractions(QCP::Interactions());
     setAutoAddPlottableToLegend(false);
     legend->setVisible(false);

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include <utility>
 
 #include "ErrorMessage.h"
 #include "pointer/HeldPress.h"
@@ -10,27 +13,51 @@
 namespace ventaro {
 namespace {
 
-ErrorSink& CurrentSink()
+ReportSink& CurrentSink()
 {
-    static ErrorSink sink;
+    static ReportSink sink;
     return sink;
 }
 
-void ShowMessageBox(const QString& caption, const QString& text)
+void ShowMessageBox(const ErrorReportText& report)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok);
     // The message quotes what the user typed: markup in it must show as typed, not be rendered.
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(report.informative);
     box.exec();
+}
+
+void FocusWithTextSelected(QWidget& input)
+{
+    input.setFocus(Qt::OtherFocusReason);
+    auto* field = qobject_cast<QLineEdit*>(&input);
+    if (!field) return;
+    field->selectAll();
+    // A report from the field's own exit comes before the field hears of losing the focus, which
+    // drops the selection: select once more after that.
+    QMetaObject::invokeMethod(
+        field,
+        [field] {
+            if (field->hasFocus()) field->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
 
+ReportSink SetReportSink(ReportSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
 ErrorSink SetErrorSink(ErrorSink sink)
 {
-    ErrorSink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
-    return previous;
+    ReportSink previous = sink ? SetReportSink([sink = std::move(sink)](const ErrorReportText& report) {
+        sink(report.caption, report.text);
+    })
+                               : SetReportSink({});
+    if (!previous) return {};
+    return [previous = std::move(previous)](const QString& caption, const QString& text) {
+        previous({caption, text, {}});
+    };
 }
 
 QString ReportText(const std::string& message) { return QString::fromStdString(ShownErrorText(message)); }
@@ -46,14 +73,16 @@ QString ApplicationTitle() { return ApplicationTitleOf(QCoreApplication::applica
 
 void ReportError(const std::string& message)
 {
-    const QString caption = ApplicationTitle();
-    const QString text = ReportText(message);
+    const std::optional<ErrorContext> context = TakeErrorContext();
+    const ErrorReportText report{ApplicationTitle(), ReportText(message),
+                                 context ? context->informative : QString()};
     // Before any box: a press held while it shows would never see its release.
     EndHeldPress();
     if (CurrentSink())
-        CurrentSink()(caption, text);
+        CurrentSink()(report);
     else
-        ShowMessageBox(caption, text);
+        ShowMessageBox(report);
+    if (context && context->input) FocusWithTextSelected(*context->input);
 }
 
 }  // namespace ventaro

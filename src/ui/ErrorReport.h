@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CalcError.h"
+#include "ErrorContext.h"
 #include "ErrorMessage.h"
 
 namespace ventaro {
@@ -18,6 +19,18 @@ using ErrorSink = std::function<void(const QString& caption, const QString& text
 // Replaces the message box, for tests; an empty sink brings the box back. Returns the previous one.
 ErrorSink SetErrorSink(ErrorSink sink);
 
+// A report whole: the informative line below the text names the input and what it expects, or
+// the step that failed; it is empty when no step named the work.
+struct ErrorReportText {
+    QString caption;
+    QString text;
+    QString informative;
+};
+using ReportSink = std::function<void(const ErrorReportText& report)>;
+
+// As SetErrorSink, with the informative line. The two replace each other.
+ReportSink SetReportSink(ReportSink sink);
+
 // The text as shown (ShownErrorText).
 QString ReportText(const std::string& message);
 
@@ -26,12 +39,15 @@ QString ReportText(const std::string& message);
 QString ApplicationTitleOf(const QString& programPath);
 QString ApplicationTitle();
 
+// Shows the report; once it is confirmed, the input that the error names has the focus with its
+// text selected.
 void ReportError(const std::string& message);
 
 // True when the handler ran to its end, false when it was stopped by a reported error.
 template <typename Handler>
 bool RunGuarded(Handler&& handler) noexcept
 {
+    ForgetErrorContext();
     try {
         handler();
         return true;

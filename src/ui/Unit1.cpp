@@ -11,12 +11,20 @@
 
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
+#include "DeferredListing.h"
 #include "ErrorReport.h"
 #include "Presentation.h"
 #include "accessibility/AccessibleControls.h"
+#include "files/ProjectSession.h"
+#include "files/ResultsOut.h"
 #include "keyboard/KeyboardRules.h"
+#include "menu/ProjectMenu.h"
+#include "status/CalculationStatus.h"
+#include "theme/FixedColours.h"
+#include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -106,6 +114,7 @@ void AutoSizeLabel::setText(const QString& text)
 {
     QLabel::setText(text);
     adjustSize();
+    emit textShown();
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event)
@@ -121,11 +130,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SubstituteMissingSansFace();
     setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
     ui->setupUi(this);
+    listing_ = new DeferredListing(*ui->Memo1);
     SetPixelFonts();
     RegisterInputs();
     ConnectHandlers();
     SetUpKeyboard();
     SetUpAccessibility();
+    KeepTextReadableOnFixedColours(*this);
+    new FocusMarks(*this);
+    ReportInputChanges();
+    CreateMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -152,14 +166,26 @@ void TForm1::RegisterInputs()
 
 void TForm1::ConnectHandlers()
 {
-    const std::pair<QAbstractButton*, Handler> buttons[] = {
-        {ui->Button1, HANDLER(Button1Click)},
+    const std::pair<QAbstractButton*, Handler> exitButtons[] = {
         {ui->Button2, HANDLER(Button2Click)},
-        {ui->Button3, HANDLER(Button3Click)},
         {ui->Button4, HANDLER(Button4Click)},
     };
-    for (const auto& [button, handler] : buttons)
+    for (const auto& [button, handler] : exitButtons)
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { Run(handler); });
+    // A calculation the user asked for tells the status bar how it ended.
+    status_ = std::make_unique<CalculationStatus>(*ui->StatusBar1);
+    using Calculation = CalculationStatus::Calculation;
+    const std::tuple<QAbstractButton*, Handler, Calculation> calculateButtons[] = {
+        {ui->Button1, HANDLER(Button1Click), Calculation::Project},
+        {ui->Button3, HANDLER(Button3Click), Calculation::Exploration},
+    };
+    for (const auto& [button, handler, calculation] : calculateButtons) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler = handler, calculation = calculation] {
+                    const bool succeeded = Run(handler);
+                    status_->ended(calculation, succeeded, state_);
+                });
+    }
 
     // Only the button that becomes selected runs its handler: not the ones deselected, and not a
     // click on the one already selected (that emits nothing).
@@ -237,6 +263,45 @@ void TForm1::SetUpAccessibility()
     DescribeChart(*ui->Chart2);
 }
 
+// Handlers run on focus changes and key releases as well as on signals, so every way a shown
+// input can change is listened to here.
+void TForm1::ReportInputChanges()
+{
+    for (const auto& [name, edit] : edits_)
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::InputsChanged);
+    for (const auto& [name, slider] : sliders_)
+        connect(slider, &QAbstractSlider::valueChanged, this, &TForm1::InputsChanged);
+    for (const auto& [name, button] : radioButtons_)
+        connect(button, &QRadioButton::toggled, this, &TForm1::InputsChanged);
+    for (const AutoSizeLabel* value : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        connect(value, &AutoSizeLabel::textShown, this, &TForm1::InputsChanged);
+}
+
+void TForm1::CreateMenu()
+{
+    session_ = new ProjectSession(*this);
+    menu_ = new ProjectMenu(*ui->PageControl1, *this);
+    ProjectMenu& menu = *menu_;
+    ProjectSession* session = session_;
+    menu.addAction(tr("&Open…"), QKeySequence(tr("Ctrl+O")), session, &ProjectSession::open);
+    menu.addAction(tr("&Save"), QKeySequence(tr("Ctrl+S")), session, &ProjectSession::save);
+    menu.addAction(tr("Save &As…"), QKeySequence(tr("Ctrl+Shift+S")), session, &ProjectSession::saveAs);
+    menu.addSeparator();
+    menu.addAction(tr("&Export cash flows…"), QKeySequence(tr("Ctrl+E")), this,
+                   [this] { ExportCashFlows(*this, session_->path()); });
+    menu.addAction(tr("Save chart &image…"), QKeySequence(), this,
+                   [this] { SaveChartImage(*this, session_->path()); });
+    menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
+                   [this] { CopyResults(*this); });
+    menu.addSeparator();
+    menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
+}
+
+CashFlowChart& TForm1::FrontChart() const
+{
+    return ui->PageControl1->currentWidget() == ui->TabSheet3 ? *ui->Chart2 : *ui->Chart1;
+}
+
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }
 
 bool TForm1::Run(const Handler& handler)
@@ -291,6 +356,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 std::string TForm1::Text(const std::string& control) const
 {
+    lastRead_ = control;
     if (const auto edit = edits_.find(control); edit != edits_.end())
         return edit->second->text().toStdString();
     return Lookup(labels_, control, "label or edit field")->text().toStdString();
@@ -298,11 +364,13 @@ std::string TForm1::Text(const std::string& control) const
 
 bool TForm1::Checked(const std::string& control) const
 {
+    lastRead_.clear();
     return Lookup(radioButtons_, control, "radio button")->isChecked();
 }
 
 int32_t TForm1::Position(const std::string& control) const
 {
+    lastRead_.clear();
     return Lookup(sliders_, control, "slider")->value();
 }
 

@@ -10,7 +10,10 @@
 
 #include <utility>
 
+#include "CalcError.h"
 #include "CashFlowChart.h"
+#include "DeferredListing.h"
+#include "ErrorContext.h"
 #include "Presentation.h"
 #include "Unit1.h"
 #include "numtext.h"
@@ -45,11 +48,13 @@ void SetUpValueRow(QLineEdit& lowField, QLineEdit& highField, QScrollBar& slider
 
 void TForm1::EnableCalculate() { ui->Button1->setEnabled(true); }
 
-void TForm1::ShowSliderValue(const QScrollBar& slider, const QLineEdit& low, const QLineEdit& high,
-                             AutoSizeLabel& value)
+void TForm1::ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit& high, AutoSizeLabel& value)
 {
+    ErrorStep step([&low] { return InputContext(low); });
     const double lowLimit = ReadLimit(low);
+    step.next([&high] { return InputContext(high); });
     const double highLimit = ReadLimit(high);
+    step.next("while working out the slider's value");
     value.setText(General(Interpolate(slider.value(), slider.maximum(), lowLimit, highLimit)));
     EnableCalculate();
 }
@@ -96,15 +101,24 @@ void TForm1::FormCreate()
     Button3Click();
 }
 
+// Each step is named for the report of an error that stops it.
 void TForm1::Button1Click()
 {
+    ErrorStep step([this] { return ProjectReadingContext(); });
     ReadProjectInputs(*this, state_);
+    step.next("while building the project cash flow");
     BuildProjectCashFlow(state_);
+    shown_.reset();
     PlotCashFlowClear(*ui->Chart1);
+    step.next("while applying the tax");
     ApplyProjectTax(state_);
+    step.next("while drawing the project chart");
     PlotCashFlowAdd(*ui->Chart1, state_.CashFlow, state_.TotalYears);
+    step.next("while computing the rate of return");
     ComputeProjectReturn(state_);
+    step.next("while writing the project chart's title and foot line");
     ShowProjectCaptions(*ui->Chart1, state_.ProjectIRR, state_.TotalInvestment);
+    step.next("while scaling the charts' axes");
     ScaleCashFlowAxes(*ui->Chart1, *ui->Chart2, state_.CashFlow, state_.TotalYears);
     ui->Button1->setEnabled(false);
     Button3Click();
@@ -112,14 +126,43 @@ void TForm1::Button1Click()
 
 void TForm1::Button3Click()
 {
+    shown_.reset();
     PlotCashFlowClear(*ui->Chart2);
-    ListExplorationYearsClear(*ui->Memo1);
+    listing_->Clear();
+    ErrorStep step([this] { return ExplorationReadingContext(); });
     ExplorationResult result =
         BuildExplorationFlow(ui->Edit12->text().toStdString(), ui->Edit16->text().toStdString(), state_);
+    step.next("while drawing the exploration chart");
     PlotCashFlowAdd(*ui->Chart2, result.ExpFlow, state_.TotalYears);
-    ListExplorationYearsAdd(*ui->Memo1, state_.CashFlow, result.ExpFlow, state_.TotalYears);
+    step.next("while writing the yearly listing");
+    listing_->Add(state_.CashFlow, result.ExpFlow, state_.TotalYears);
+    step.next("while computing the rate of return with exploration");
     ComputeExplorationReturn(result, state_.TotalYears);
+    step.next("while writing the exploration chart's title and foot line");
     ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
+    shown_ = ScenarioResult{state_, std::move(result), {}, true, true};
+}
+
+// The model reads the fields one by one and the sliders after them: a failure after a field's
+// text was read is that field's, one after the sliders were read is in the schedule.
+ErrorContext TForm1::ProjectReadingContext()
+{
+    if (auto* field = findChild<QLineEdit*>(QString::fromStdString(lastRead_))) return InputContext(*field);
+    return StepContext(lastRead_.empty() ? "while working out the cost shares and make-up campaigns"
+                                         : "while reading the project inputs");
+}
+
+// The model reads the portion, then the maximum cost: the first that does not read is at fault.
+ErrorContext TForm1::ExplorationReadingContext()
+{
+    for (QLineEdit* field : {ui->Edit12, ui->Edit16}) {
+        try {
+            StoreDouble(ParseReal(field->text().toStdString()));
+        } catch (const CalcError&) {
+            return InputContext(*field);
+        }
+    }
+    return StepContext("while working out the exploration funding");
 }
 
 void TForm1::Button2Click() { close(); }

@@ -140,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "Floating point overflow.", false},
         // The project calculation reads the exploration fields too.
         FailingScenario{"PortionNotANumber", [](ProjectDocument& d) { d.explorationPortion = "ten"; },
-                        "'ten' is not a valid floating point value.", false}),
+                        "'ten' is not a valid floating point value.", false},
+        // A profitable year's share is beyond the double range: the project stands, the
+        // exploration stops.
+        FailingScenario{"ShareBeyondTheDoubleRange",
+                        [](ProjectDocument& d) { d.explorationPortion = "1e308"; },
+                        "Floating point overflow.", true}),
     test::RowName<FailingScenario>);
 
 }  // namespace

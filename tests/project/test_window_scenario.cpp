@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,13 @@ protected:
     {
         return form_->findChild<Widget*>(name);
     }
+    // The listing as the user reads it, on the Exploration page: a hidden listing is filled when shown.
+    QString listing()
+    {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        form_->show();
+        return find<QPlainTextEdit>("Memo1")->toPlainText();
+    }
     std::unique_ptr<TForm1> form_;
 };
 
@@ -104,13 +112,12 @@ TEST_P(ScenarioAgainstWindow, GivesTheWindowsFigures)
     const AxisRanges ranges = CashFlowAxisRanges(state.CashFlow, state.TotalYears);
     EXPECT_EQ(chart1->leftAxis()->range(), QCPRange(ranges.leftMin, ranges.leftMax));
     EXPECT_EQ(chart1->bottomAxis()->range(), QCPRange(0, ranges.bottomMax));
-    EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText().toStdString(),
+    EXPECT_EQ(listing().toStdString(),
               ListingText(state.CashFlow, result.exploration.ExpFlow, state.TotalYears));
 
     // The command line's text output reads as the window.
     const QString shown = chart1->title()->text() + '\n' + chart1->foot()->text() + '\n' +
-                          chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" +
-                          find<QPlainTextEdit>("Memo1")->toPlainText() + '\n';
+                          chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" + listing() + '\n';
     EXPECT_EQ(QString::fromUtf8(ResultsText(result)), shown);
 }
 
@@ -154,19 +161,20 @@ TEST_P(ScenarioFailureAgainstWindow, EndsWithTheWindowsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenario, ScenarioFailureAgainstWindow,
-    ::testing::Values(WindowCase{"CapacityNotANumber",
-                                 [](TForm1& form) { form.findChild<QLineEdit*>("Edit9")->setText("5 5"); }},
-                      WindowCase{
-                          "YearBeyondTheDoubleRange",
-                          [](TForm1& form) {
-                              const std::pair<const char*, const char*> texts[] = {
-                                  {"Edit3", "3e305"}, {"Edit4", "3e305"}, {"Edit5", "0"},   {"Edit6", "0"},
-                                  {"Edit7", "1e308"}, {"Edit8", "1e308"}, {"Edit15", "1.5"}};
-                              for (const auto& [name, text] : texts)
-                                  form.findChild<QLineEdit*>(name)->setText(text);
-                              for (int row = 2; row <= 4; ++row)
-                                  form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(row))->setValue(10);
-                          }}),
+    ::testing::Values(
+        WindowCase{"CapacityNotANumber",
+                   [](TForm1& form) { form.findChild<QLineEdit*>("Edit9")->setText("5 5"); }},
+        WindowCase{"YearBeyondTheDoubleRange",
+                   [](TForm1& form) {
+                       const std::pair<const char*, const char*> texts[] = {
+                           {"Edit3", "3e305"}, {"Edit4", "3e305"}, {"Edit5", "0"},   {"Edit6", "0"},
+                           {"Edit7", "1e308"}, {"Edit8", "1e308"}, {"Edit15", "1.5"}};
+                       for (const auto& [name, text] : texts) form.findChild<QLineEdit*>(name)->setText(text);
+                       for (int row = 2; row <= 4; ++row)
+                           form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(row))->setValue(10);
+                   }},
+        WindowCase{"ShareBeyondTheDoubleRange",
+                   [](TForm1& form) { form.findChild<QLineEdit*>("Edit12")->setText("1e308"); }}),
     test::RowName<WindowCase>);
 
 }  // namespace

@@ -37,9 +37,10 @@ void CloseUnexpectedModal()
 
 ErrorRecorder::ErrorRecorder()
 {
-    SetErrorSink([this](const QString& caption, const QString& text) {
-        captions_ << caption;
-        texts_ << text;
+    SetReportSink([this](const ErrorReportText& report) {
+        captions_ << report.caption;
+        texts_ << report.text;
+        informatives_ << report.informative;
     });
 }
 

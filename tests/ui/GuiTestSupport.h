@@ -23,10 +23,12 @@ public:
 
     const QStringList& texts() const { return texts_; }
     const QStringList& captions() const { return captions_; }
+    const QStringList& informatives() const { return informatives_; }
 
 private:
     QStringList texts_;
     QStringList captions_;
+    QStringList informatives_;
 };
 
 // While one lives, a modal dialog may open without failing the test (the test closes it).

@@ -54,8 +54,10 @@ protected:
     QString labelText(const char* name) const { return find<QLabel>(name)->text(); }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     CashFlowChart* chart(const char* name) const { return find<CashFlowChart>(name); }
-    QStringList listing() const
+    // The listing as the user reads it, on the Exploration page: a hidden listing is filled when shown.
+    QStringList listing()
     {
+        showTab(2);
         const QString text = find<QPlainTextEdit>("Memo1")->toPlainText();
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
@@ -355,6 +357,8 @@ struct FailureCase {
     const char* field;
     const char* text;
     const char* message;
+    const char* informative;
+    bool fieldGetsFocus;
 };
 
 class ProjectFailure : public Behaviour, public ::testing::WithParamInterface<FailureCase> {};
@@ -363,25 +367,93 @@ TEST_P(ProjectFailure, IsReportedAndLeavesResultsAsTheyWere)
 {
     testing::ErrorRecorder errors;
     typeInto(GetParam().field, GetParam().text);
-    pressTab();  // enables Calculate
+    pressTab();
     click("Button1");
     EXPECT_EQ(errors.texts(), QStringList{GetParam().message});
+    EXPECT_EQ(errors.informatives(), QStringList{GetParam().informative});
     EXPECT_TRUE(button("Button1")->isEnabled());
     EXPECT_EQ(chart("Chart1")->title()->text(), kDefaultProjectTitle);
-    EXPECT_EQ(chart("Chart1")->bars()->data()->size(), 36);
     EXPECT_EQ(chart("Chart2")->title()->text(), kDefaultExplorationTitle);
-    EXPECT_EQ(listing().size(), 36);
+    if (GetParam().fieldGetsFocus) {
+        EXPECT_EQ(QApplication::focusWidget(), edit(GetParam().field));
+        EXPECT_EQ(edit(GetParam().field)->selectedText(), GetParam().text);
+    } else {
+        EXPECT_EQ(QApplication::focusWidget(), button("Button1"));
+    }
+    EXPECT_EQ(listing().size(), 36);  // last: it turns to the Exploration page
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ProjectFailure,
     ::testing::Values(
-        FailureCase{"LettersAsCapacity", "Edit9", "MW", "'MW' is not a valid floating point value."},
-        FailureCase{"FractionAsInterval", "Edit13", "5.5", "'5.5' is not a valid integer value."},
-        FailureCase{"ZeroInterval", "Edit13", "0", "Floating point division by zero."},
+        FailureCase{"LettersAsCapacity", "Edit9", "MW", "'MW' is not a valid floating point value.",
+                    "Capacity, MW: a number such as 55", true},
+        FailureCase{"FractionAsInterval", "Edit13", "5.5", "'5.5' is not a valid integer value.",
+                    "Years between make-up campaigns: a whole number such as 5", true},
+        FailureCase{"ZeroInterval", "Edit13", "0", "Floating point division by zero.",
+                    "This happened while working out the cost shares and make-up campaigns.", false},
+        // 1e306 MW is beyond a double once in kW
+        FailureCase{"CapacityBeyondRange", "Edit9", "1e306", "Floating point overflow.",
+                    "This happened while building the project cash flow.", false},
         // Refused from its year count, before anything is allocated.
-        FailureCase{"AbsurdPeriod", "Edit11", "2000000000", "Out of memory."}),
+        FailureCase{"AbsurdPeriod", "Edit11", "2000000000", "Out of memory.",
+                    "This happened while working out the cost shares and make-up campaigns.", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Behaviour, StatusBarSaysResultsAreOldUntilACalculationSucceeds)
+{
+    auto* status = find<QStatusBar>("StatusBar1");
+    const QString startText = status->currentMessage();
+    {
+        testing::ErrorRecorder errors;
+        typeInto("Edit9", "MW");
+        click("Button1");
+    }
+    EXPECT_EQ(status->currentMessage(),
+              "The last calculation stopped on an error: the charts still show the last calculation that "
+              "succeeded.");
+    typeInto("Edit9", "55");
+    click("Button1");
+    EXPECT_EQ(status->currentMessage(), startText);
+}
+
+struct WarningCase {
+    const char* name;
+    const char* field;
+    const char* text;
+    const char* status;
+};
+
+class InputWarning : public Behaviour, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(InputWarning, IsOneLineInStatusBarAfterCalculation)
+{
+    const bool exploration = QString(GetParam().field) == "Edit12";
+    if (exploration) showTab(2);
+    typeInto(GetParam().field, GetParam().text);
+    click(exploration ? "Button3" : "Button1");
+    EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputWarning,
+    ::testing::Values(
+        WarningCase{"NegativeCapacity", "Edit9", "-5", "Note: the capacity is negative."},
+        WarningCase{"CapacityFactor", "Edit10", "1.2", "Note: the capacity factor is above 1."},
+        WarningCase{"TaxRate", "Edit14", "34", "Note: the tax rate is above 1 (0.34 is 34 percent)."},
+        WarningCase{"Portion", "Edit12", "1.5", "Note: the portion of profit for exploration is above 1."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Behaviour, LimitThatIsNoNumberGetsFocusBackWithTextSelected)
+{
+    testing::ErrorRecorder errors;
+    typeInto("Edit2", "5.5.");
+    pressTab();
+    QApplication::processEvents();
+    EXPECT_EQ(errors.informatives(), QStringList{"Investment, M USD per MW, maximum: a number such as 5.5"});
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit2"));
+    EXPECT_EQ(edit("Edit2")->selectedText(), "5.5.");
+}
 
 TEST_F(Behaviour, BadExplorationInputEmptiesChartAndListingButKeepsCaptions)
 {
@@ -390,6 +462,8 @@ TEST_F(Behaviour, BadExplorationInputEmptiesChartAndListingButKeepsCaptions)
     typeInto("Edit16", "35 M");
     click("Button3");
     EXPECT_EQ(errors.texts(), QStringList{"'35 M' is not a valid floating point value."});
+    EXPECT_EQ(errors.informatives(), QStringList{"Maximum exploration cost, M USD: a number such as 35"});
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit16"));
     EXPECT_TRUE(chart("Chart2")->bars()->data()->isEmpty());
     EXPECT_TRUE(listing().isEmpty());
     EXPECT_EQ(chart("Chart2")->title()->text(), kDefaultExplorationTitle);

@@ -66,11 +66,44 @@ TEST(RunGuarded, ReportsEveryKindOfErrorAndCarriesOn)
     EXPECT_EQ(recorder.captions(), QStringList(4, "test_error_report"));
 }
 
+TEST(ErrorStep, InnermostStepOfTheFailureNamesIt)
+{
+    testing::ErrorRecorder recorder;
+    RunGuarded([] {
+        ErrorStep outer("while doing the whole");
+        {
+            ErrorStep done("while doing a part that ends well");
+        }
+        outer.next("while doing the second part");
+        ErrorStep inner("while doing the part that fails");
+        throw CalcError("Range check error");
+    });
+    RunGuarded([] {
+        ErrorStep step("while doing the whole");
+        throw CalcError("Range check error");
+    });
+    RunGuarded([] { throw CalcError("Range check error"); });
+    EXPECT_EQ(recorder.informatives(), QStringList({"This happened while doing the part that fails.",
+                                                    "This happened while doing the whole.", ""}));
+}
+
+TEST(ErrorStep, ContextOfAnErrorCaughtElsewhereIsNotReported)
+{
+    testing::ErrorRecorder recorder;
+    try {
+        ErrorStep step("while doing something caught");
+        throw CalcError("Range check error");
+    } catch (const CalcError&) {
+    }
+    RunGuarded([] { throw CalcError("Range check error"); });
+    EXPECT_EQ(recorder.informatives(), QStringList({""}));
+}
+
 TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
 {
     testing::ModalDialogsAllowed allowed;
     const ErrorSink recorderless = SetErrorSink({});
-    QString title, text;
+    QString title, text, informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*> buttons;
     std::optional<Qt::TextFormat> shownFormat;
@@ -79,6 +112,7 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        informative = box->informativeText();
         icon = box->icon();
         buttons = box->buttons();
         for (const QLabel* label : box->findChildren<QLabel*>())
@@ -87,12 +121,16 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
     });
 
     // Markup typed into a field shows as typed: not bold, no line break.
-    ReportError("'<b>55</b><br>' is not a valid floating point value");
+    RunGuarded([] {
+        ErrorStep step("while computing the rate of return");
+        throw CalcError("'<b>55</b><br>' is not a valid floating point value");
+    });
     SetErrorSink(recorderless);
 
     EXPECT_EQ(title, "test_error_report");
     EXPECT_EQ(text, "'<b>55</b><br>' is not a valid floating point value.");
     EXPECT_EQ(shownFormat, Qt::PlainText);
+    EXPECT_EQ(informative, "This happened while computing the rate of return.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons.size(), 1);
 }

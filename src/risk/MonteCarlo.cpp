@@ -1,0 +1,118 @@
+#include "MonteCarlo.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "Scenario.h"
+
+namespace ventaro {
+namespace {
+
+// Small enough for prompt cancels and an even spread over threads, large enough that the shared
+// counter is rarely touched.
+constexpr int64_t kBatch = 32;
+
+struct Failure {
+    int64_t index;
+    std::string message;
+};
+
+class DrawRunner {
+public:
+    DrawRunner(const DrawPlan& plan, const RunControl& control, DrawResults& results)
+        : plan_(plan), control_(control), results_(results)
+    {
+    }
+
+    void Work(std::vector<Failure>& failures, bool reportsProgress)
+    {
+        ProjectDocument document = plan_.document;
+        for (;;) {
+            if (stop_.load(std::memory_order_relaxed)) return;
+            if (control_.cancelled && control_.cancelled()) {
+                stop_.store(true);
+                cancelled_.store(true);
+                return;
+            }
+            const int64_t first = next_.fetch_add(kBatch, std::memory_order_relaxed);
+            if (first >= plan_.count) return;
+            const int64_t end = std::min(first + kBatch, plan_.count);
+            for (int64_t index = first; index < end; ++index) Draw(index, document, failures);
+            const int64_t done = done_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
+            if (reportsProgress && control_.progress) control_.progress(done, plan_.count);
+        }
+    }
+
+    bool cancelled() const { return cancelled_.load(); }
+
+private:
+    void Draw(int64_t index, ProjectDocument& document, std::vector<Failure>& failures)
+    {
+        LayDraw(plan_, index, document);
+        ScenarioRates rates = RunScenarioRates(document);
+        if (!rates.error.empty()) {
+            failures.push_back({index, std::move(rates.error)});
+            rates.projectIRR = rates.explorationIRR = std::numeric_limits<double>::quiet_NaN();
+        }
+        results_.projectRates[index] = rates.projectIRR;
+        results_.explorationRates[index] = rates.explorationIRR;
+    }
+
+    const DrawPlan& plan_;
+    const RunControl& control_;
+    DrawResults& results_;
+    std::atomic<int64_t> next_{0};
+    std::atomic<int64_t> done_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> cancelled_{false};
+};
+
+int ThreadCount(const RunControl& control, int64_t count)
+{
+    int threads =
+        control.threads > 0 ? control.threads : static_cast<int>(std::thread::hardware_concurrency());
+    const int64_t batches = (count + kBatch - 1) / kBatch;
+    return static_cast<int>(std::clamp<int64_t>(threads, 1, batches));
+}
+
+// Messages numbered in the order of their first failing draw, so the numbers do not depend on
+// which thread met a message first.
+void CollectFailures(std::vector<std::vector<Failure>>& perThread, DrawResults& results)
+{
+    std::vector<Failure> all;
+    for (auto& failures : perThread)
+        for (auto& failure : failures) all.push_back(std::move(failure));
+    std::sort(all.begin(), all.end(), [](const Failure& a, const Failure& b) { return a.index < b.index; });
+    std::map<std::string, int> numbers;
+    for (auto& failure : all) {
+        const auto [it, added] = numbers.emplace(failure.message, static_cast<int>(results.messages.size()));
+        if (added) results.messages.push_back(failure.message);
+        results.failures.push_back({failure.index, it->second});
+    }
+}
+
+}  // namespace
+
+std::optional<DrawResults> RunDraws(const DrawPlan& plan, const RunControl& control)
+{
+    DrawResults results;
+    results.projectRates.resize(static_cast<size_t>(plan.count));
+    results.explorationRates.resize(static_cast<size_t>(plan.count));
+    DrawRunner runner(plan, control, results);
+    const int threads = ThreadCount(control, plan.count);
+    std::vector<std::vector<Failure>> failures(static_cast<size_t>(threads));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back([&runner, &failures, t] { runner.Work(failures[t], false); });
+    runner.Work(failures[0], true);
+    for (std::thread& helper : helpers) helper.join();
+    if (runner.cancelled()) return std::nullopt;
+    CollectFailures(failures, results);
+    return results;
+}
+
+}  // namespace ventaro

@@ -1,0 +1,45 @@
+#pragma once
+// A whole risk analysis of one document: the tornado, then the Monte Carlo draws and what they
+// say for the project rate and the rate after exploration. The window and the command line both
+// run this, so they give the same figures for the same inputs and seed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DrawPlan.h"
+#include "MonteCarlo.h"
+#include "ProjectDocument.h"
+#include "RateStatistics.h"
+#include "RiskInputs.h"
+#include "Tornado.h"
+
+namespace ventaro {
+
+inline constexpr int64_t kDefaultDraws = 10'000;
+inline constexpr int64_t kMinDraws = 100;  // the smallest run the window and the command line offer
+inline constexpr uint64_t kDefaultSeed = 1;
+inline constexpr double kDefaultHurdle = 0.1;
+
+struct ErrorCount {
+    std::string message;
+    int64_t count;
+};
+
+struct RiskReport {
+    DrawPlan plan;
+    double hurdle = kDefaultHurdle;
+    Tornado tornado;
+    DrawResults draws;
+    RateStatistics project;
+    RateStatistics exploration;
+    std::vector<ErrorCount> errors;  // failed draws by message, in the order first met
+    int64_t failed = 0;
+};
+
+// The hurdle is a fraction per year. nullopt when cancelled.
+std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const RunControl& control = {});
+
+const RateStatistics& StatisticsOf(const RiskReport& report, RateKind kind);
+
+}  // namespace ventaro

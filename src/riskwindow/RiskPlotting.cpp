@@ -1,0 +1,56 @@
+#include "RiskPlotting.h"
+
+#include <cmath>
+
+#include "numtext.h"
+
+namespace ventaro {
+
+QString PercentText(double rate)
+{
+    if (!std::isfinite(rate)) return QStringLiteral("n/a");
+    return QString::fromStdString(FormatPattern("##.##", static_cast<long double>(rate) * 100)) + " %";
+}
+
+void ResetPlot(QCustomPlot& plot)
+{
+    plot.clearPlottables();
+    plot.clearItems();
+    plot.legend->setVisible(false);
+    plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+    plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+    plot.xAxis->setLabel(QString());
+    plot.yAxis->setLabel(QString());
+    plot.yAxis2->setVisible(false);
+    plot.setAccessibleDescription(QString());
+    plot.replot();
+}
+
+QCPItemText* AddPlotText(QCustomPlot& plot, double x, double y, const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QCPItemText(&plot);
+    item->position->setCoords(x, y);
+    item->setPositionAlignment(alignment);
+    item->setText(text);
+    item->setPadding(QMargins(4, 1, 4, 1));
+    item->setClipToAxisRect(false);
+    return item;
+}
+
+void AddMarkerLine(QCustomPlot& plot, double x, const QString& caption, const QColor& colour)
+{
+    auto* line = new QCPItemStraightLine(&plot);
+    line->point1->setCoords(x, 0);
+    line->point2->setCoords(x, 1);
+    line->setPen(QPen(colour, 1.5, Qt::DashLine));
+    auto* text = new QCPItemText(&plot);
+    text->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    text->position->setCoords(x, 0);
+    text->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+    text->setPadding(QMargins(4, 2, 4, 2));
+    text->setColor(colour);
+    text->setText(caption);
+}
+
+}  // namespace ventaro

@@ -1,0 +1,309 @@
+#include "RiskWindow.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUnhandledException>
+#include <QtConcurrent/QtConcurrent>
+
+#include <exception>
+#include <utility>
+
+#include "DistributionPlot.h"
+#include "DrawsCsv.h"
+#include "ErrorReport.h"
+#include "RiskPlotting.h"
+#include "TornadoPlot.h"
+#include "ui_RiskWindow.h"
+
+namespace ventaro {
+namespace {
+
+// A run that ends sooner shows no progress bar at all, so short runs do not flicker.
+constexpr int kProgressDelayMs = 200;
+
+RiskWindow::SaveFileChooser& Chooser()
+{
+    static RiskWindow::SaveFileChooser chooser;
+    return chooser;
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter)
+{
+    if (Chooser()) return Chooser()(parent, caption, name, filter);
+    return QFileDialog::getSaveFileName(parent, caption, name, filter);
+}
+
+enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNoRate, kFailed };
+
+QString CountText(int64_t count) { return QLocale::c().toString(static_cast<qlonglong>(count)); }
+
+// The report, or the failure that ended the run rethrown as itself (QtConcurrent wraps exceptions
+// that are not its own).
+RiskReport TakeReport(QFuture<RiskReport> future)
+{
+    try {
+        return future.takeResult();
+    } catch (const QUnhandledException& error) {
+        if (error.exception()) std::rethrow_exception(error.exception());
+        throw;
+    }
+}
+
+}  // namespace
+
+RiskWindow::RiskWindow(DocumentSource source, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::RiskWindow>()), source_(std::move(source))
+{
+    ui->setupUi(this);
+    SetUpControls();
+    ConnectControls();
+    ShowNothing(QStringLiteral("Press Run to analyse the project as the main window shows it."));
+}
+
+RiskWindow::~RiskWindow()
+{
+    // The worker reads nothing of the window, but its result would reach a watcher that is gone.
+    watcher_.disconnect();
+    if (!IsRunning()) return;
+    watcher_.cancel();
+    watcher_.waitForFinished();
+}
+
+void RiskWindow::SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
+
+void RiskWindow::SetUpControls()
+{
+    const std::pair<QComboBox*, const char*> shapes[] = {{ui->shapeInvestment, "Investment per MW"},
+                                                         {ui->shapeOmCost, "O&M cost per kWh"},
+                                                         {ui->shapeElecPrice, "Electricity price per kWh"},
+                                                         {ui->shapeMakeUpCost, "Make-up cost per well"},
+                                                         {ui->shapeCapacityFactor, "Capacity factor"}};
+    for (const auto& [combo, input] : shapes) {
+        combo->addItems({"Triangular", "Uniform"});
+        combo->setAccessibleName(QString("%1: distribution").arg(input));
+    }
+    ui->capacityFactorLow->setAccessibleName("Capacity factor from");
+    ui->capacityFactorHigh->setAccessibleName("Capacity factor to");
+    ui->drawsBox->setAccessibleName("Draws");
+    ui->seedBox->setAccessibleName("Seed");
+    ui->hurdleBox->setAccessibleName("Hurdle rate");
+    ui->progressBar->setAccessibleName("Progress of the run");
+    ui->resultsTable->setAccessibleName("Results");
+    ui->resultsTable->setAccessibleDescription(
+        "Percentiles of the drawn rates (P10: one draw in ten falls at or below), their mean, the share of "
+        "all draws reaching the hurdle, and the draws without a rate and failed");
+    ui->statusLabel->setAccessibleName("Status");
+    ui->tornadoChart->setAccessibleName("Tornado chart");
+    ui->distributionChart->setAccessibleName("Distribution chart");
+    ui->resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->resultsTable->setToolTip(
+        "P10, P50, P90: the rates that 10, 50 and 90 % of the draws with a rate fall at or below, "
+        "interpolated between the closest draws");
+    for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
+        for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
+            ui->resultsTable->setItem(row, column, new QTableWidgetItem);
+    ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
+                                     ui->resultsTable->horizontalHeader()->height() + 2);
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(480, 360);
+    ui->capacityFactorLow->setEnabled(false);
+    ui->capacityFactorHigh->setEnabled(false);
+    ui->shapeCapacityFactor->setEnabled(false);
+}
+
+void RiskWindow::ConnectControls()
+{
+    const std::pair<QCheckBox*, QComboBox*> rows[] = {{ui->varyInvestment, ui->shapeInvestment},
+                                                      {ui->varyOmCost, ui->shapeOmCost},
+                                                      {ui->varyElecPrice, ui->shapeElecPrice},
+                                                      {ui->varyMakeUpCost, ui->shapeMakeUpCost},
+                                                      {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
+    for (const auto& [check, combo] : rows) connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
+    connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorLow, &QWidget::setEnabled);
+    connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorHigh, &QWidget::setEnabled);
+    connect(ui->runButton, &QPushButton::clicked, this, &RiskWindow::Run);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &RiskWindow::Cancel);
+    connect(ui->exportDrawsButton, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { ExportDraws(); }); });
+    connect(ui->saveChartButton, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { SaveChartImage(); }); });
+    connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &RiskWindow::Finish);
+    connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, ui->progressBar, &QProgressBar::setRange);
+    connect(&watcher_, &QFutureWatcherBase::progressValueChanged, ui->progressBar, &QProgressBar::setValue);
+    progressDelay_.setSingleShot(true);
+    progressDelay_.setInterval(kProgressDelayMs);
+    connect(&progressDelay_, &QTimer::timeout, this, [this] { ui->progressBar->setVisible(IsRunning()); });
+}
+
+RiskVariations RiskWindow::Variations() const
+{
+    const std::pair<const QCheckBox*, const QComboBox*> rows[] = {
+        {ui->varyInvestment, ui->shapeInvestment},
+        {ui->varyOmCost, ui->shapeOmCost},
+        {ui->varyElecPrice, ui->shapeElecPrice},
+        {ui->varyMakeUpCost, ui->shapeMakeUpCost},
+        {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
+    RiskVariations variations;
+    for (int i = 0; i < kRiskInputCount; ++i) {
+        const auto [check, combo] = rows[i];
+        variations.shapes[i] = !check->isChecked()          ? Shape::Held
+                               : combo->currentIndex() == 0 ? Shape::Triangular
+                                                            : Shape::Uniform;
+    }
+    variations.capacityFactorLow = ui->capacityFactorLow->text().toStdString();
+    variations.capacityFactorHigh = ui->capacityFactorHigh->text().toStdString();
+    return variations;
+}
+
+RateKind RiskWindow::ShownRate() const
+{
+    return ui->projectRate->isChecked() ? RateKind::Project : RateKind::Exploration;
+}
+
+bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
+
+void RiskWindow::Run()
+{
+    if (!IsRunning()) RunGuarded([this] { Start(); });
+}
+
+void RiskWindow::Cancel()
+{
+    if (!IsRunning()) return;
+    cancelRequested_ = true;
+    watcher_.cancel();
+}
+
+// The inputs are read and checked here, on the window's thread, so a text that is no number is
+// reported before anything runs; the worker gets its own copy of everything it reads.
+void RiskWindow::Start()
+{
+    DrawPlan plan = MakeDrawPlan(source_(), Variations(), static_cast<uint64_t>(ui->seedBox->value()),
+                                 ui->drawsBox->value());
+    const double hurdle = ui->hurdleBox->value() / 100;
+    ShowNothing(QStringLiteral("Running…"));
+    cancelRequested_ = false;
+    clock_.start();
+    SetRunning(true);
+    watcher_.setFuture(QtConcurrent::run([plan = std::move(plan), hurdle](QPromise<RiskReport>& promise) {
+        promise.setProgressRange(0, static_cast<int>(plan.count));
+        RunControl control;
+        control.cancelled = [&promise] { return promise.isCanceled(); };
+        control.progress = [&promise](int64_t done, int64_t) {
+            promise.setProgressValue(static_cast<int>(done));
+        };
+        std::optional<RiskReport> report = RunRiskAnalysis(plan, hurdle, control);
+        if (report) promise.addResult(std::move(*report));
+    }));
+}
+
+void RiskWindow::Finish()
+{
+    SetRunning(false);
+    if (cancelRequested_) {
+        ShowNothing(QStringLiteral("Cancelled; nothing is shown of the run."));
+    } else {
+        // A run that failed as a whole (out of memory) is reported and shows nothing.
+        ShowNothing(QString());
+        RunGuarded([this] {
+            report_ = TakeReport(watcher_.future());
+            ShowReport();
+        });
+    }
+    emit RunFinished();
+}
+
+void RiskWindow::SetRunning(bool running)
+{
+    ui->runButton->setEnabled(!running);
+    ui->cancelButton->setEnabled(running);
+    ui->progressBar->setValue(0);
+    if (running)
+        progressDelay_.start();
+    else
+        progressDelay_.stop();
+    ui->progressBar->setVisible(false);
+}
+
+void RiskWindow::ShowNothing(const QString& status)
+{
+    report_.reset();
+    for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
+        for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
+            ui->resultsTable->item(row, column)->setText(QString());
+    ResetPlot(*ui->tornadoChart);
+    ResetPlot(*ui->distributionChart);
+    ui->exportDrawsButton->setEnabled(false);
+    ui->saveChartButton->setEnabled(false);
+    ui->statusLabel->setText(status);
+}
+
+void RiskWindow::ShowReport()
+{
+    const RiskReport& report = *report_;
+    for (int column = 0; column < 2; ++column) {
+        const RateStatistics& s =
+            StatisticsOf(report, column == 0 ? RateKind::Project : RateKind::Exploration);
+        const std::pair<ResultRow, QString> cells[] = {{kP10, PercentText(s.p10)},
+                                                       {kP50, PercentText(s.p50)},
+                                                       {kP90, PercentText(s.p90)},
+                                                       {kMean, PercentText(s.mean)},
+                                                       {kHurdle, PercentText(s.hurdleProbability)},
+                                                       {kNoRate, CountText(s.noRate)},
+                                                       {kFailed, CountText(report.failed)}};
+        for (const auto& [row, text] : cells) ui->resultsTable->item(row, column)->setText(text);
+    }
+    ui->resultsTable->verticalHeaderItem(kHurdle)->setText("Reaching " + PercentText(report.hurdle));
+    QStringList status{QString("%1 draws in %2 s, seed %3.")
+                           .arg(CountText(report.plan.count))
+                           .arg(clock_.elapsed() / 1000.0, 0, 'f', 2)
+                           .arg(report.plan.seed)};
+    for (const ErrorCount& error : report.errors)
+        status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
+    ui->statusLabel->setText(status.join('\n'));
+    ui->exportDrawsButton->setEnabled(true);
+    ui->saveChartButton->setEnabled(true);
+    ShowCharts();
+}
+
+void RiskWindow::ShowCharts()
+{
+    if (!report_) return;
+    const RateKind kind = ShownRate();
+    ShowTornado(*ui->tornadoChart, report_->tornado, kind);
+    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, kind), report_->failed, report_->hurdle,
+                     kind);
+}
+
+void RiskWindow::ExportDraws()
+{
+    if (!report_) return;
+    const QString path = ChooseSaveFile(this, "Export draws", "risk-draws.csv", "CSV files (*.csv)");
+    if (path.isEmpty()) return;
+    QSaveFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    const auto fail = [&] {
+        ReportError(QString("Could not write %1: %2").arg(name, file.errorString()).toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) return fail();
+    const bool written = WriteDrawsCsv(*report_, [&file](std::string_view piece) {
+        return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+               static_cast<qint64>(piece.size());
+    });
+    if (!written || !file.commit()) fail();
+}
+
+void RiskWindow::SaveChartImage()
+{
+    QCustomPlot* plot =
+        ui->chartTabs->currentWidget() == ui->tornadoTab ? ui->tornadoChart : ui->distributionChart;
+    const QString path = ChooseSaveFile(this, "Save chart image", "risk-chart.png",
+                                        "PNG images (*.png);;PDF documents (*.pdf)");
+    if (path.isEmpty()) return;
+    const bool pdf = path.endsWith(".pdf", Qt::CaseInsensitive);
+    const bool saved = pdf ? plot->savePdf(path) : plot->savePng(path, 0, 0, 2.0);
+    if (!saved) ReportError(QString("Could not write %1").arg(QFileInfo(path).fileName()).toStdString());
+}
+
+}  // namespace ventaro

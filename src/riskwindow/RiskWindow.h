@@ -1,0 +1,70 @@
+#pragma once
+// The risk window: which inputs vary and how, a Monte Carlo run of the main window's current
+// project off the window's thread (progress, cancel), the tornado and the distribution of the
+// rates, the percentiles, the chance of the hurdle, and the draws and charts exported.
+// It reads the project through a DocumentSource each time it runs, never the main window's widgets.
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ProjectDocument.h"
+#include "RiskAnalysis.h"
+
+namespace Ui {
+class RiskWindow;
+}
+
+namespace ventaro {
+
+class RiskWindow : public QWidget {
+    Q_OBJECT
+public:
+    using DocumentSource = std::function<ProjectDocument()>;
+    // Asks for a file to write: (parent, caption, suggested name, filter) -> path, empty when the
+    // user gives none.
+    using SaveFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
+    explicit RiskWindow(DocumentSource source, QWidget* parent = nullptr);
+    ~RiskWindow() override;
+
+    // Replaces the file dialog, for tests; an empty chooser brings the dialog back.
+    static void SetSaveFileChooser(SaveFileChooser chooser);
+
+    RiskVariations Variations() const;
+    void Run();
+    void Cancel();
+    bool IsRunning() const;
+    // The run on show; none before the first, during a run and after a cancelled one.
+    const std::optional<RiskReport>& Report() const { return report_; }
+    RateKind ShownRate() const;
+
+signals:
+    void RunFinished();
+
+private:
+    void SetUpControls();
+    void ConnectControls();
+    void Start();
+    void Finish();
+    void SetRunning(bool running);
+    void ShowReport();
+    void ShowNothing(const QString& status);
+    void ShowCharts();
+    void ExportDraws();
+    void SaveChartImage();
+
+    std::unique_ptr<Ui::RiskWindow> ui;
+    DocumentSource source_;
+    QFutureWatcher<RiskReport> watcher_;
+    QTimer progressDelay_;
+    QElapsedTimer clock_;
+    bool cancelRequested_ = false;
+    std::optional<RiskReport> report_;
+};
+
+}  // namespace ventaro

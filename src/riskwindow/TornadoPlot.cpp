@@ -1,0 +1,99 @@
+#include "TornadoPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "RiskPlotting.h"
+
+namespace ventaro {
+namespace {
+
+const QColor kLowColour(74, 127, 181);
+const QColor kHighColour(224, 138, 46);
+const QColor kBaseColour(60, 60, 60);
+
+double Percent(double rate) { return rate * 100; }
+
+QString EndText(const TornadoEnd& end, RateKind kind)
+{
+    if (!end.rates.error.empty()) return QStringLiteral("failed");
+    return PercentText(RateOf(end.rates, kind));
+}
+
+QString RowCaption(const TornadoRow& row)
+{
+    return QString("%1\n%2 to %3")
+        .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text),
+             QString::fromStdString(row.high.text));
+}
+
+QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, double base)
+{
+    auto* bars = new QCPBars(plot.yAxis, plot.xAxis);  // keys up the left axis: horizontal bars
+    bars->setName(name);
+    bars->setBaseValue(base);
+    bars->setWidth(0.6);
+    bars->setPen(QPen(colour.darker(130)));
+    bars->setBrush(colour);
+    return bars;
+}
+
+}  // namespace
+
+void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
+{
+    ResetPlot(plot);
+    const std::vector<TornadoRow> rows = SortedBySwing(tornado.rows, kind);
+    const double baseRate = RateOf(tornado.base, kind);
+    const double base = std::isfinite(baseRate) ? Percent(baseRate) : 0;
+    QCPBars* low = AddBars(plot, "Input at its low end", kLowColour, base);
+    QCPBars* high = AddBars(plot, "Input at its high end", kHighColour, base);
+    auto ticker = QSharedPointer<QCPAxisTickerText>::create();
+    double left = base;
+    double right = base;
+    const auto count = static_cast<double>(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double key = count - static_cast<double>(i);
+        ticker->addTick(key, RowCaption(rows[i]));
+        for (const auto& [end, bars] : {std::pair{&rows[i].low, low}, std::pair{&rows[i].high, high}}) {
+            const double rate = RateOf(end->rates, kind);
+            if (!std::isfinite(rate)) {
+                AddPlotText(plot, base, key, EndText(*end, kind), Qt::AlignCenter);
+                continue;
+            }
+            const double x = Percent(rate);
+            bars->addData(key, x - base);
+            AddPlotText(plot, x, key, EndText(*end, kind),
+                        Qt::AlignVCenter | (x < base ? Qt::AlignRight : Qt::AlignLeft));
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    // Room for the texts beside the bars' ends.
+    const double margin = std::max(0.5, (right - left) * 0.25);
+    plot.xAxis->setRange(left - margin, right + margin);
+    plot.yAxis->setRange(0.4, count + 0.6);
+    plot.yAxis->setTicker(ticker);
+    plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
+                                                   : "Rate of return after exploration (%)");
+    AddMarkerLine(plot, base, "Base " + PercentText(baseRate), kBaseColour);
+    plot.legend->setVisible(true);
+    plot.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+    plot.setAccessibleDescription(TornadoDescription(tornado, kind));
+    plot.replot();
+}
+
+QString TornadoDescription(const Tornado& tornado, RateKind kind)
+{
+    QString text = "Base rate " + PercentText(RateOf(tornado.base, kind)) + ".";
+    for (const TornadoRow& row : SortedBySwing(tornado.rows, kind)) {
+        text +=
+            QString(" %1 at %2: %3, at %4: %5.")
+                .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text), EndText(row.low, kind),
+                     QString::fromStdString(row.high.text), EndText(row.high, kind));
+    }
+    return text;
+}
+
+}  // namespace ventaro
