@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -22,9 +23,12 @@ ReportSink& CurrentSink()
 void ShowMessageBox(const ErrorReportText& report)
 {
     QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok);
-    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
-    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report.informative);
+    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
+    // The box sets the format of its main text only; the informative line has a label of its own.
+    box.setTextFormat(Qt::PlainText);
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box.exec();
 }
 
