@@ -86,7 +86,9 @@ void ReportError(const std::string& message)
         CurrentSink()(report);
     else
         ShowMessageBox(report);
-    if (context && context->input) FocusWithTextSelected(*context->input);
+    // Not into a field that is no longer shown (its page was turned away, which is what left it):
+    // it would lose the focus again at once and report a second time.
+    if (context && context->input && context->input->isVisible()) FocusWithTextSelected(*context->input);
 }
 
 }  // namespace ventaro

@@ -455,6 +455,16 @@ TEST_F(Behaviour, LimitThatIsNoNumberGetsFocusBackWithTextSelected)
     EXPECT_EQ(edit("Edit2")->selectedText(), "5.5.");
 }
 
+TEST_F(Behaviour, LimitLeftByTurningThePageIsReportedOnce)
+{
+    testing::ErrorRecorder errors;
+    typeInto("Edit4", " ");
+    showTab(0);  // the page hides under the field: its exit reports, the field stays behind
+    QApplication::processEvents();
+    EXPECT_EQ(errors.texts(), QStringList{"' ' is not a valid floating point value."});
+    EXPECT_NE(QApplication::focusWidget(), edit("Edit4"));
+}
+
 TEST_F(Behaviour, BadExplorationInputEmptiesChartAndListingButKeepsCaptions)
 {
     testing::ErrorRecorder errors;
