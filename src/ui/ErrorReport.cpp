@@ -32,9 +32,14 @@ void ShowMessageBox(const ErrorReportText& report)
     box.exec();
 }
 
+bool returningFocus = false;
+
 void FocusWithTextSelected(QWidget& input)
 {
+    // The control the focus was passing to is not left by the user: no exit of its own runs.
+    returningFocus = true;
     input.setFocus(Qt::OtherFocusReason);
+    returningFocus = false;
     auto* field = qobject_cast<QLineEdit*>(&input);
     if (!field) return;
     field->selectAll();
@@ -49,6 +54,8 @@ void FocusWithTextSelected(QWidget& input)
 }
 
 }  // namespace
+
+bool FocusReturnsToReportedInput() { return returningFocus; }
 
 ReportSink SetReportSink(ReportSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 

@@ -320,7 +320,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusOut: {
             const auto exit = exitHandlers_.find(watched);
             if (exit != exitHandlers_.end() &&
-                LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
+                LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()) &&
+                !FocusReturnsToReportedInput())
                 Run(exit->second);
             break;
         }

@@ -465,6 +465,19 @@ TEST_F(Behaviour, LimitLeftByTurningThePageIsReportedOnce)
     EXPECT_NE(QApplication::focusWidget(), edit("Edit4"));
 }
 
+TEST_F(Behaviour, LeavingOneBadFieldForAnotherReportsOnlyTheFirst)
+{
+    testing::ErrorRecorder errors;
+    edit("Edit1")->setText("9-");
+    typeInto("Edit3", " ");
+    // Leaving Edit3 for Edit1 reports Edit3 and gives it the focus back; Edit1, which the user
+    // never left, reports nothing (before, the two handed the focus back and forth without end).
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(errors.texts(), QStringList{"' ' is not a valid floating point value."});
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit3"));
+}
+
 TEST_F(Behaviour, BadExplorationInputEmptiesChartAndListingButKeepsCaptions)
 {
     testing::ErrorRecorder errors;
