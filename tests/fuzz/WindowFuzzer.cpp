@@ -142,7 +142,9 @@ public:
         messages_.clear();
         actionStart_ = 0;
         ShowPage(1);
-        for (const Default& entry : kDefaults) TypeInto(Field(entry.field), entry.text, Qt::Key_Tab);
+        // Twice: while another field still holds no number, a report may take the focus to it.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Default& entry : kDefaults) TypeInto(Field(entry.field), entry.text, Qt::Key_Tab);
         for (const char* name : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"}) {
             auto* bar = form_->findChild<QScrollBar*>(name);
             bar->setFocus(Qt::TabFocusReason);
@@ -237,6 +239,7 @@ private:
             if (Pages()->widget(page)->isAncestorOf(field)) ShowPage(page);
         Click(field);
         Key(Qt::Key_A, Qt::ControlModifier);
+        field->selectAll();  // the click may have given the focus to a field that was reported
         // Key by key where keys can say it; pasted where they cannot (long or beyond Latin-1).
         if (text.size() <= 40 && QString::fromLatin1(text.toLatin1()) == text)
             QTest::keyClicks(field, text);
@@ -293,16 +296,20 @@ private:
         switch (Pick(3)) {
             case 0: {
                 const int offset = 2 + Pick(length - 4);
+                pressingSlider_ = true;
                 Click(slider, along(offset));
+                pressingSlider_ = false;
                 return QString("click %1 at %2").arg(name).arg(offset);
             }
             case 1: {
                 const QPoint from = InWindow(slider, along(2 + Pick(length - 4)));
                 const QPoint to = InWindow(slider, along(Pick(length + 20) - 10));
+                pressingSlider_ = true;
                 QTest::mousePress(Window(), Qt::LeftButton, {}, from);
                 QTest::mouseMove(Window(), (from + to) / 2);
                 QTest::mouseMove(Window(), to);
                 QTest::mouseRelease(Window(), Qt::LeftButton, {}, to);
+                pressingSlider_ = false;
                 ActionDone(QString("drag ") + name);
                 return QString("drag %1").arg(name);
             }
@@ -351,11 +358,12 @@ private:
     {
         messages_ << text;
         // The box runs an event loop while it is read: timers and queued events go on meanwhile.
-        // Some reports shown while a mouse button is held are read for longer, long enough for a
+        // Some reports shown while a slider is pressed are read for longer, long enough for a
         // scroll bar's arrow to start repeating if the press behind the box were still on.
-        const bool slowly = QGuiApplication::mouseButtons() != Qt::NoButton && Pick(4) == 0;
+        const bool slowly =
+            pressingSlider_ && QGuiApplication::mouseButtons() != Qt::NoButton && Pick(5) == 0;
         QEventLoop reading;
-        QTimer::singleShot(slowly ? 600 : 20, &reading, &QEventLoop::quit);
+        QTimer::singleShot(slowly ? 600 : 5, &reading, &QEventLoop::quit);
         reading.exec();
         QString quoted;
         if (!IsKnownMessage(text, quoted))
@@ -403,6 +411,7 @@ private:
     QTimer watchdog_;
     QStringList messages_;
     int actionStart_ = 0;  // the first message of the action under way
+    bool pressingSlider_ = false;
     QStringList steps_;
     QString failure_;
 };
