@@ -1,11 +1,73 @@
 #include "CalcOptions.h"
 
+#include <limits>
+
+#include "CalcError.h"
+#include "numtext.h"
+
 namespace ventaro {
 namespace {
 
 constexpr const char* kFormat = "format";
 constexpr const char* kSet = "set";
 constexpr const char* kBatch = "batch";
+constexpr const char* kRisk = "risk";
+constexpr const char* kSeed = "seed";
+constexpr const char* kHurdle = "hurdle";
+
+// "0.12" or "12%", as a fraction; a percentage is divided in double, as the risk window divides
+// its field's value, so both give the same hurdle.
+std::optional<double> ReadHurdle(QString text)
+{
+    const bool percent = text.endsWith('%');
+    if (percent) text.chop(1);
+    try {
+        const double value = StoreDouble(ParseReal(text.toStdString()));
+        return percent ? value / 100 : value;
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+// The risk options, checked against each other and the others.
+bool ReadRiskOptions(const QCommandLineParser& parser, CalcRequest& request, QString& error)
+{
+    if (!parser.isSet(kRisk)) {
+        if (parser.isSet(kSeed) || parser.isSet(kHurdle)) error = "--seed and --hurdle go with --risk";
+        return error.isEmpty();
+    }
+    bool ok = false;
+    const qlonglong draws = parser.value(kRisk).toLongLong(&ok);
+    if (!ok || draws < kMinDraws || draws > kMaxDraws) {
+        error = QString("--risk takes a number of draws from %1 to %2, not \"%3\"")
+                    .arg(kMinDraws)
+                    .arg(kMaxDraws)
+                    .arg(parser.value(kRisk));
+        return false;
+    }
+    request.riskDraws = draws;
+    if (parser.isSet(kSeed)) {
+        const qulonglong seed = parser.value(kSeed).toULongLong(&ok);
+        if (!ok || seed > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) {
+            error = "--seed takes a whole number from 0 to 9223372036854775807, not \"" +
+                    parser.value(kSeed) + '"';
+            return false;
+        }
+        request.seed = seed;
+    }
+    if (parser.isSet(kHurdle)) {
+        const std::optional<double> hurdle = ReadHurdle(parser.value(kHurdle));
+        if (!hurdle) {
+            error = "--hurdle takes a rate such as 0.1 or 10%, not \"" + parser.value(kHurdle) + '"';
+            return false;
+        }
+        request.hurdle = *hurdle;
+    }
+    if (request.batch) error = "--risk analyses one project; --batch does not go with it";
+    if (parser.isSet(kFormat) && request.format != OutputFormat::Json)
+        error = "--risk writes JSON; --format " + parser.value(kFormat) + " does not go with it";
+    return error.isEmpty();
+}
 
 }  // namespace
 
@@ -25,6 +87,12 @@ void AddCalcOptions(QCommandLineParser& parser)
     parser.addOption({kBatch,
                       "Reads one JSON object per line from standard input, each laid over the project, "
                       "and writes one JSON result per line."});
+    parser.addOption({kRisk,
+                      "Risk analysis of N draws (100 to 1000000) with the risk window's default "
+                      "variations; writes JSON.",
+                      "N"});
+    parser.addOption({kSeed, "The risk analysis' seed (default 1).", "S"});
+    parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10% (the default).", "R"});
     parser.addPositionalArgument("FILE", "A project file; without one, the start-up defaults.", "[FILE]");
 }
 
@@ -51,6 +119,8 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
         error = "--batch writes JSON lines; --format " + format + " does not go with it";
         return std::nullopt;
     }
+
+    if (!ReadRiskOptions(parser, request, error)) return std::nullopt;
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+
+#include "RiskAnalysis.h"
 
 namespace ventaro {
 
@@ -16,6 +19,9 @@ struct CalcRequest {
     QStringList settings;  // "KEY=TEXT", in the order given
     QString file;          // empty: the start-up defaults
     bool batch = false;
+    std::optional<int64_t> riskDraws;  // --risk N: a risk analysis of N draws
+    uint64_t seed = kDefaultSeed;
+    double hurdle = kDefaultHurdle;  // fraction per year
     bool help = false;
     bool version = false;
 };

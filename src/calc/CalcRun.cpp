@@ -3,9 +3,12 @@
 #include <QCommandLineParser>
 
 #include "BatchRun.h"
+#include "CalcError.h"
 #include "CalcOptions.h"
+#include "ErrorMessage.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
+#include "RiskJson.h"
 #include "Scenario.h"
 
 namespace ventaro {
@@ -55,6 +58,19 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
     return kExitOk;
 }
 
+int RunRisk(const ProjectDocument& document, const CalcRequest& request, const CalcStreams& streams)
+{
+    try {
+        const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, request.seed, *request.riskDraws);
+        streams.out.write(RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
+        return kExitOk;
+    } catch (const CalcError& error) {
+        // A varied input's limit that is no number: the window reports the same.
+        streams.err.write(QByteArray::fromStdString(ShownErrorText(error.what())) + '\n');
+        return kExitCalculationError;
+    }
+}
+
 }  // namespace
 
 int RunCalc(const QStringList& arguments, const CalcStreams& streams)
@@ -80,6 +96,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
         RunBatch(*base.document, streams.in, streams.out);
         return kExitOk;
     }
+    if (request->riskDraws) return RunRisk(*base.document, *request, streams);
     return RunOnce(*base.document, request->format, streams);
 }
 

@@ -17,6 +17,7 @@
 namespace ventaro {
 
 inline constexpr int64_t kDefaultDraws = 10'000;
+inline constexpr int64_t kMinDraws = 100;  // the smallest run the window and the command line offer
 inline constexpr uint64_t kDefaultSeed = 1;
 inline constexpr double kDefaultHurdle = 0.1;
 

@@ -33,13 +33,13 @@ const char* RiskInputKey(RiskInput input)
 {
     switch (input) {
         case RiskInput::Investment:
-            return "investment";
+            return "investmentMUSDPerMW";
         case RiskInput::OmCost:
-            return "omCost";
+            return "omCostUSDPerKWh";
         case RiskInput::ElecPrice:
-            return "elecPrice";
+            return "electricityPriceUSDPerKWh";
         case RiskInput::MakeUpCost:
-            return "makeUpCost";
+            return "makeUpCostMUSDPerWell";
         case RiskInput::CapacityFactor:
             return "capacityFactor";
     }

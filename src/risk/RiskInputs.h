@@ -38,7 +38,8 @@ struct VariedInput {
 
 // "Investment per MW", ...: for captions and messages.
 const char* RiskInputLabel(RiskInput input);
-// "investment", "omCost", "elecPrice", "makeUpCost", "capacityFactor": for CSV and JSON keys.
+// The project file's key of the input ("investmentMUSDPerMW", ..., "capacityFactor"): for the
+// CSV's header and the command line's JSON.
 const char* RiskInputKey(RiskInput input);
 
 // The text of the document that the input sets: a value row's value, or the capacity factor.

@@ -92,8 +92,9 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
 
 QString DistributionDescription(const RateStatistics& statistics, int64_t failed, double hurdle)
 {
-    return QString("%1 draws: P10 %2, P50 %3, P90 %4, mean %5; %6 of the draws reach the hurdle of %7; "
-                   "%8 without a rate, %9 failed.")
+    return QString(
+               "%1 draws: P10 %2, P50 %3, P90 %4, mean %5; %6 of the draws reach the hurdle of %7; "
+               "%8 without a rate, %9 failed.")
         .arg(statistics.draws)
         .arg(PercentText(statistics.p10), PercentText(statistics.p50), PercentText(statistics.p90),
              PercentText(statistics.mean), PercentText(statistics.hurdleProbability), PercentText(hurdle))

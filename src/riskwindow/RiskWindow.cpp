@@ -123,8 +123,10 @@ void RiskWindow::ConnectControls()
     connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorHigh, &QWidget::setEnabled);
     connect(ui->runButton, &QPushButton::clicked, this, &RiskWindow::Run);
     connect(ui->cancelButton, &QPushButton::clicked, this, &RiskWindow::Cancel);
-    connect(ui->exportDrawsButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { ExportDraws(); }); });
-    connect(ui->saveChartButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { SaveChartImage(); }); });
+    connect(ui->exportDrawsButton, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { ExportDraws(); }); });
+    connect(ui->saveChartButton, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { SaveChartImage(); }); });
     connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &RiskWindow::Finish);
     connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, ui->progressBar, &QProgressBar::setRange);
@@ -136,16 +138,18 @@ void RiskWindow::ConnectControls()
 
 RiskVariations RiskWindow::Variations() const
 {
-    const std::pair<const QCheckBox*, const QComboBox*> rows[] = {{ui->varyInvestment, ui->shapeInvestment},
-                                                                  {ui->varyOmCost, ui->shapeOmCost},
-                                                                  {ui->varyElecPrice, ui->shapeElecPrice},
-                                                                  {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-                                                                  {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
+    const std::pair<const QCheckBox*, const QComboBox*> rows[] = {
+        {ui->varyInvestment, ui->shapeInvestment},
+        {ui->varyOmCost, ui->shapeOmCost},
+        {ui->varyElecPrice, ui->shapeElecPrice},
+        {ui->varyMakeUpCost, ui->shapeMakeUpCost},
+        {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
     RiskVariations variations;
     for (int i = 0; i < kRiskInputCount; ++i) {
         const auto [check, combo] = rows[i];
-        variations.shapes[i] =
-            !check->isChecked() ? Shape::Held : combo->currentIndex() == 0 ? Shape::Triangular : Shape::Uniform;
+        variations.shapes[i] = !check->isChecked()          ? Shape::Held
+                               : combo->currentIndex() == 0 ? Shape::Triangular
+                                                            : Shape::Uniform;
     }
     variations.capacityFactorLow = ui->capacityFactorLow->text().toStdString();
     variations.capacityFactorHigh = ui->capacityFactorHigh->text().toStdString();
@@ -186,7 +190,9 @@ void RiskWindow::Start()
         promise.setProgressRange(0, static_cast<int>(plan.count));
         RunControl control;
         control.cancelled = [&promise] { return promise.isCanceled(); };
-        control.progress = [&promise](int64_t done, int64_t) { promise.setProgressValue(static_cast<int>(done)); };
+        control.progress = [&promise](int64_t done, int64_t) {
+            promise.setProgressValue(static_cast<int>(done));
+        };
         std::optional<RiskReport> report = RunRiskAnalysis(plan, hurdle, control);
         if (report) promise.addResult(std::move(*report));
     }));
@@ -237,12 +243,15 @@ void RiskWindow::ShowReport()
 {
     const RiskReport& report = *report_;
     for (int column = 0; column < 2; ++column) {
-        const RateStatistics& s = StatisticsOf(report, column == 0 ? RateKind::Project : RateKind::Exploration);
-        const std::pair<ResultRow, QString> cells[] = {
-            {kP10, PercentText(s.p10)},   {kP50, PercentText(s.p50)},
-            {kP90, PercentText(s.p90)},   {kMean, PercentText(s.mean)},
-            {kHurdle, PercentText(s.hurdleProbability)}, {kNoRate, CountText(s.noRate)},
-            {kFailed, CountText(report.failed)}};
+        const RateStatistics& s =
+            StatisticsOf(report, column == 0 ? RateKind::Project : RateKind::Exploration);
+        const std::pair<ResultRow, QString> cells[] = {{kP10, PercentText(s.p10)},
+                                                       {kP50, PercentText(s.p50)},
+                                                       {kP90, PercentText(s.p90)},
+                                                       {kMean, PercentText(s.mean)},
+                                                       {kHurdle, PercentText(s.hurdleProbability)},
+                                                       {kNoRate, CountText(s.noRate)},
+                                                       {kFailed, CountText(report.failed)}};
         for (const auto& [row, text] : cells) ui->resultsTable->item(row, column)->setText(text);
     }
     ui->resultsTable->verticalHeaderItem(kHurdle)->setText("Reaching " + PercentText(report.hurdle));
@@ -263,7 +272,8 @@ void RiskWindow::ShowCharts()
     if (!report_) return;
     const RateKind kind = ShownRate();
     ShowTornado(*ui->tornadoChart, report_->tornado, kind);
-    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, kind), report_->failed, report_->hurdle, kind);
+    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, kind), report_->failed, report_->hurdle,
+                     kind);
 }
 
 void RiskWindow::ExportDraws()
@@ -273,17 +283,21 @@ void RiskWindow::ExportDraws()
     if (path.isEmpty()) return;
     QSaveFile file(path);
     const QString name = QFileInfo(path).fileName();
-    const auto fail = [&] { ReportError(QString("Could not write %1: %2").arg(name, file.errorString()).toStdString()); };
+    const auto fail = [&] {
+        ReportError(QString("Could not write %1: %2").arg(name, file.errorString()).toStdString());
+    };
     if (!file.open(QIODevice::WriteOnly)) return fail();
     const bool written = WriteDrawsCsv(*report_, [&file](std::string_view piece) {
-        return file.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
+        return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+               static_cast<qint64>(piece.size());
     });
     if (!written || !file.commit()) fail();
 }
 
 void RiskWindow::SaveChartImage()
 {
-    QCustomPlot* plot = ui->chartTabs->currentWidget() == ui->tornadoTab ? ui->tornadoChart : ui->distributionChart;
+    QCustomPlot* plot =
+        ui->chartTabs->currentWidget() == ui->tornadoTab ? ui->tornadoChart : ui->distributionChart;
     const QString path = ChooseSaveFile(this, "Save chart image", "risk-chart.png",
                                         "PNG images (*.png);;PDF documents (*.pdf)");
     if (path.isEmpty()) return;

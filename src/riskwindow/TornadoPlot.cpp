@@ -24,7 +24,8 @@ QString EndText(const TornadoEnd& end, RateKind kind)
 QString RowCaption(const TornadoRow& row)
 {
     return QString("%1\n%2 to %3")
-        .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text), QString::fromStdString(row.high.text));
+        .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text),
+             QString::fromStdString(row.high.text));
 }
 
 QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, double base)
@@ -87,9 +88,10 @@ QString TornadoDescription(const Tornado& tornado, RateKind kind)
 {
     QString text = "Base rate " + PercentText(RateOf(tornado.base, kind)) + ".";
     for (const TornadoRow& row : SortedBySwing(tornado.rows, kind)) {
-        text += QString(" %1 at %2: %3, at %4: %5.")
-                    .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text), EndText(row.low, kind),
-                         QString::fromStdString(row.high.text), EndText(row.high, kind));
+        text +=
+            QString(" %1 at %2: %3, at %4: %5.")
+                .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text), EndText(row.low, kind),
+                     QString::fromStdString(row.high.text), EndText(row.high, kind));
     }
     return text;
 }

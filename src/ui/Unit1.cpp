@@ -18,6 +18,8 @@
 #include "accessibility/AccessibleControls.h"
 #include "keyboard/KeyboardRules.h"
 #include "status/CalculationStatus.h"
+#include "theme/FixedColours.h"
+#include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -123,6 +125,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ConnectHandlers();
     SetUpKeyboard();
     SetUpAccessibility();
+    KeepTextReadableOnFixedColours(*this);
+    new FocusMarks(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -259,7 +259,8 @@ TEST(DrawsCsv, OneRowPerDrawWithItsTextsAndBothRates)
     }));
     const std::vector<std::string> lines = Lines(csv);
     ASSERT_EQ(lines.size(), 121u);
-    EXPECT_EQ(lines[0], "draw,elecPrice,makeUpCost,projectIRR,explorationIRR,error");
+    EXPECT_EQ(lines[0],
+              "draw,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,explorationIRR,error");
     auto failure = report.draws.failures.begin();
     for (int64_t index = 0; index < 120; ++index) {
         const std::vector<std::string> f = Fields(lines[static_cast<size_t>(index) + 1]);

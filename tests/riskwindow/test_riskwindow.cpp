@@ -1,9 +1,13 @@
 // The risk window as a user drives it: controls set, Run pressed, results read back from the
 // table and the charts; its draws against the main window's own figures for the same texts.
-#include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -19,6 +23,7 @@
 
 #include <memory>
 
+#include "CalcRun.h"
 #include "CashFlowChart.h"
 #include "GuiTestSupport.h"
 #include "ResultTexts.h"
@@ -31,7 +36,10 @@ namespace {
 
 class RiskWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { window_ = std::make_unique<RiskWindow>([this] { return document_; }); }
+    void SetUp() override
+    {
+        window_ = std::make_unique<RiskWindow>([this] { return document_; });
+    }
     void TearDown() override { RiskWindow::SetSaveFileChooser({}); }
 
     template <typename Widget>
@@ -41,7 +49,10 @@ protected:
         if (!widget) ADD_FAILURE() << "no control " << name;
         return widget;
     }
-    QString cell(int row, int column) const { return find<QTableWidget>("resultsTable")->item(row, column)->text(); }
+    QString cell(int row, int column) const
+    {
+        return find<QTableWidget>("resultsTable")->item(row, column)->text();
+    }
 
     // Presses Run and waits for the run's end.
     void RunDraws(int draws)
@@ -118,6 +129,41 @@ TEST_F(RiskWindowTest, DrawsAgreeWithTheMainWindowForTheSameTexts)
     }
 }
 
+QJsonObject CalcJson(const QStringList& arguments)
+{
+    QBuffer in;
+    QBuffer out;
+    QBuffer err;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    EXPECT_EQ(RunCalc(QStringList{"ventaro-calc"} + arguments, {in, out, err}), kExitOk)
+        << err.data().toStdString();
+    return QJsonDocument::fromJson(out.data()).object();
+}
+
+TEST_F(RiskWindowTest, TheCommandLineGivesTheWindowsFigures)
+{
+    find<QSpinBox>("seedBox")->setValue(9);
+    find<QDoubleSpinBox>("hurdleBox")->setValue(8.5);
+    RunDraws(400);
+    const RiskReport& report = *window_->Report();
+    const QJsonObject json = CalcJson({"--risk", "400", "--seed", "9", "--hurdle", "8.5%"});
+    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
+        const QJsonObject rate = json[kind == RateKind::Project ? "project" : "exploration"].toObject();
+        const RateStatistics& s = StatisticsOf(report, kind);
+        const int column = kind == RateKind::Project ? 0 : 1;
+        EXPECT_EQ(rate["p10"].toDouble(), s.p10);
+        EXPECT_EQ(rate["p50"].toDouble(), s.p50);
+        EXPECT_EQ(rate["p90"].toDouble(), s.p90);
+        EXPECT_EQ(rate["mean"].toDouble(), s.mean);
+        EXPECT_EQ(rate["hurdleProbability"].toDouble(), s.hurdleProbability);
+        EXPECT_EQ(cell(1, column), PercentText(rate["p50"].toDouble()));
+        EXPECT_EQ(cell(4, column), PercentText(rate["hurdleProbability"].toDouble()));
+        EXPECT_EQ(rate["tornado"].toArray().size(), 4);
+    }
+}
+
 TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
 {
     RunDraws(200);  // results of an earlier run, which must not stay beside a cancelled one
@@ -158,7 +204,8 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
 {
     QTemporaryDir dir;
     QString next;
-    RiskWindow::SetSaveFileChooser([&next](QWidget*, const QString&, const QString&, const QString&) { return next; });
+    RiskWindow::SetSaveFileChooser(
+        [&next](QWidget*, const QString&, const QString&, const QString&) { return next; });
     RunDraws(150);
 
     next = dir.filePath("draws.csv");
@@ -167,7 +214,10 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     EXPECT_EQ(lines.size(), 152);  // header, 150 rows, and the empty piece after the last line end
-    EXPECT_EQ(lines[0], "draw,investment,omCost,elecPrice,makeUpCost,projectIRR,explorationIRR,error\r");
+    EXPECT_EQ(
+        lines[0],
+        "draw,investmentMUSDPerMW,omCostUSDPerKWh,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,"
+        "explorationIRR,error\r");
 
     next = dir.filePath("tornado.png");
     QTest::mouseClick(find<QPushButton>("saveChartButton"), Qt::LeftButton);

@@ -1,0 +1,15 @@
+#pragma once
+// A risk analysis as the command line prints it: one JSON object with the run's settings, for the
+// project rate and for the rate after exploration the percentiles, mean, chance of the hurdle,
+// counts and the tornado rows (widest swing first), and the failed draws by message. Rates are
+// fractions in their shortest round-trip form, null where there is none.
+#include <QByteArray>
+
+#include "RiskAnalysis.h"
+
+namespace ventaro {
+
+// Indented, with a final newline.
+QByteArray RiskReportJson(const RiskReport& report);
+
+}  // namespace ventaro

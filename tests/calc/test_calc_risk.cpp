@@ -1,0 +1,156 @@
+// ventaro-calc --risk in-process: the JSON against a direct risk analysis, and the options' checks.
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CalcRun.h"
+#include "RiskAnalysis.h"
+#include "TestRows.h"
+
+namespace ventaro {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    std::string err;
+};
+
+Outcome Calc(QStringList arguments)
+{
+    arguments.prepend("ventaro-calc");
+    QBuffer in;
+    QBuffer out;
+    QBuffer err;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int status = RunCalc(arguments, {in, out, err});
+    return {status, out.data(), err.data().toStdString()};
+}
+
+// null stands for no rate.
+double Rate(const QJsonValue& value) { return value.isNull() ? std::nan("") : value.toDouble(); }
+
+void ExpectSameRates(double json, double direct)
+{
+    if (std::isnan(direct))
+        EXPECT_TRUE(std::isnan(json));
+    else
+        EXPECT_EQ(json, direct);
+}
+
+TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
+{
+    const Outcome outcome = Calc(
+        {"--risk", "500", "--seed", "42", "--hurdle", "8%", "--set", "electricityPriceUSDPerKWh.min=0.001"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject json = QJsonDocument::fromJson(outcome.out).object();
+
+    ProjectDocument document = DefaultProject();
+    document.elecPrice.min = "0.001";
+    const RiskReport report = *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 42, 500), 0.08);
+    ASSERT_GT(report.project.noRate, 0);
+    EXPECT_EQ(json["draws"].toInteger(), 500);
+    EXPECT_EQ(json["seed"].toInteger(), 42);
+    EXPECT_EQ(json["hurdle"].toDouble(), 0.08);
+    EXPECT_EQ(json["varied"].toArray().size(), 4);
+    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
+        const QJsonObject rate = json[kind == RateKind::Project ? "project" : "exploration"].toObject();
+        const RateStatistics& s = StatisticsOf(report, kind);
+        EXPECT_EQ(rate["p10"].toDouble(), s.p10);
+        EXPECT_EQ(rate["p50"].toDouble(), s.p50);
+        EXPECT_EQ(rate["p90"].toDouble(), s.p90);
+        EXPECT_EQ(rate["mean"].toDouble(), s.mean);
+        EXPECT_EQ(rate["hurdleProbability"].toDouble(), s.hurdleProbability);
+        EXPECT_EQ(rate["noRate"].toInteger(), s.noRate);
+        EXPECT_EQ(rate["failed"].toInteger(), 0);
+        const QJsonArray tornado = rate["tornado"].toArray();
+        const std::vector<TornadoRow> rows = SortedBySwing(report.tornado.rows, kind);
+        ASSERT_EQ(tornado.size(), static_cast<qsizetype>(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = tornado[static_cast<qsizetype>(i)].toObject();
+            EXPECT_EQ(row["input"].toString(), RiskInputKey(rows[i].input));
+            EXPECT_EQ(row["lowText"].toString().toStdString(), rows[i].low.text);
+            ExpectSameRates(Rate(row["lowRate"]), RateOf(rows[i].low.rates, kind));
+            ExpectSameRates(Rate(row["highRate"]), RateOf(rows[i].high.rates, kind));
+        }
+    }
+    EXPECT_TRUE(json["errors"].toArray().isEmpty());
+}
+
+TEST(CalcRisk, FailedDrawsAreListedByMessage)
+{
+    const Outcome outcome = Calc({"--risk", "200", "--set", "makeUpCostMUSDPerWell.max=1e21"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject json = QJsonDocument::fromJson(outcome.out).object();
+    const QJsonArray errors = json["errors"].toArray();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0]["message"].toString(), "Invalid floating point operation.");
+    EXPECT_EQ(errors[0]["count"].toInteger(), json["project"]["failed"].toInteger());
+    EXPECT_GT(errors[0]["count"].toInteger(), 0);
+}
+
+TEST(CalcRisk, APercentHurdleIsTheSameAsItsFraction)
+{
+    const Outcome percent = Calc({"--risk", "300", "--hurdle", "7%"});
+    const Outcome fraction = Calc({"--risk", "300", "--hurdle", "0.07"});
+    ASSERT_EQ(percent.status, 0);
+    EXPECT_EQ(percent.out, fraction.out);
+    EXPECT_EQ(Calc({"--risk", "300"}).out, Calc({"--risk", "300", "--seed", "1", "--hurdle", "10%"}).out);
+}
+
+TEST(CalcRisk, ALimitThatIsNoNumberFailsAsTheWindowReportsIt)
+{
+    const Outcome outcome = Calc({"--risk", "100", "--set", "omCostUSDPerKWh.max=abc"});
+    EXPECT_EQ(outcome.status, kExitCalculationError);
+    EXPECT_EQ(outcome.err, "'abc' is not a valid floating point value.\n");
+    EXPECT_TRUE(outcome.out.isEmpty());
+}
+
+struct UsageRow {
+    std::string name;
+    QStringList arguments;
+    std::string message;
+};
+
+class CalcRiskUsage : public ::testing::TestWithParam<UsageRow> {};
+
+TEST_P(CalcRiskUsage, IsRefusedWithAMessage)
+{
+    const Outcome outcome = Calc(GetParam().arguments);
+    EXPECT_EQ(outcome.status, kExitUsageError);
+    EXPECT_EQ(outcome.err, "ventaro-calc: " + GetParam().message + "\n");
+    EXPECT_TRUE(outcome.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CalcRiskUsage,
+    ::testing::Values(UsageRow{"too_few_draws",
+                               {"--risk", "99"},
+                               "--risk takes a number of draws from 100 to 1000000, not \"99\""},
+                      UsageRow{"draws_not_a_number",
+                               {"--risk", "1e4"},
+                               "--risk takes a number of draws from 100 to 1000000, not \"1e4\""},
+                      UsageRow{"bad_seed",
+                               {"--risk", "100", "--seed", "-1"},
+                               "--seed takes a whole number from 0 to 9223372036854775807, not \"-1\""},
+                      UsageRow{"bad_hurdle",
+                               {"--risk", "100", "--hurdle", "ten"},
+                               "--hurdle takes a rate such as 0.1 or 10%, not \"ten\""},
+                      UsageRow{"seed_alone", {"--seed", "3"}, "--seed and --hurdle go with --risk"},
+                      UsageRow{"with_batch",
+                               {"--risk", "100", "--batch"},
+                               "--risk analyses one project; --batch does not go with it"},
+                      UsageRow{"with_csv",
+                               {"--risk", "100", "--format", "csv"},
+                               "--risk writes JSON; --format csv does not go with it"}),
+    test::RowName<UsageRow>);
+
+}  // namespace
+}  // namespace ventaro
