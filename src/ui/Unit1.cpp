@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "DeferredListing.h"
 #include "ErrorReport.h"
 #include "accessibility/AccessibleControls.h"
+#include "help/HelpWindows.h"
 #include "keyboard/KeyboardRules.h"
 #include "status/CalculationStatus.h"
 #include "theme/FixedColours.h"
@@ -133,6 +135,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SetUpAccessibility();
     KeepTextReadableOnFixedColours(*this);
     new FocusMarks(*this);
+    SetUpHelp();
 }
 
 TForm1::~TForm1() = default;
@@ -254,6 +257,20 @@ void TForm1::SetUpAccessibility()
     DescribeControls(*this);
     DescribeChart(*ui->Chart1);
     DescribeChart(*ui->Chart2);
+}
+
+void TForm1::SetUpHelp()
+{
+    auto* windows = new HelpWindows(*this);
+    auto* help = new QAction(tr("Help"), this);
+    help->setObjectName("HelpAction");
+    help->setShortcut(QKeySequence::HelpContents);
+    addAction(help);
+    connect(help, &QAction::triggered, windows, &HelpWindows::showHelp);
+    auto* about = new QAction(tr("About Ventaro"), this);
+    about->setObjectName("AboutAction");
+    addAction(about);
+    connect(about, &QAction::triggered, windows, &HelpWindows::showAbout);
 }
 
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }

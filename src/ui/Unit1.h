@@ -110,6 +110,7 @@ private:
     void ConnectHandlers();
     void SetUpKeyboard();
     void SetUpAccessibility();
+    void SetUpHelp();
     bool Run(const Handler& handler);  // false when the handler reported an error
     void ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit& high, AutoSizeLabel& value);
     ErrorContext ProjectReadingContext();
