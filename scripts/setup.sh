@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
+  appstream desktop-file-utils
 )
 
 as_root() {
