@@ -18,8 +18,11 @@
 #include "DeferredListing.h"
 #include "ErrorReport.h"
 #include "accessibility/AccessibleControls.h"
+#include "files/ProjectSession.h"
+#include "files/ResultsOut.h"
 #include "help/HelpWindows.h"
 #include "keyboard/KeyboardRules.h"
+#include "menu/ProjectMenu.h"
 #include "status/CalculationStatus.h"
 #include "theme/FixedColours.h"
 #include "theme/FocusMarks.h"
@@ -112,6 +115,7 @@ void AutoSizeLabel::setText(const QString& text)
 {
     QLabel::setText(text);
     adjustSize();
+    emit textShown();
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event)
@@ -135,7 +139,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     SetUpAccessibility();
     KeepTextReadableOnFixedColours(*this);
     new FocusMarks(*this);
-    SetUpHelp();
+    ReportInputChanges();
+    CreateMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -259,18 +264,54 @@ void TForm1::SetUpAccessibility()
     DescribeChart(*ui->Chart2);
 }
 
-void TForm1::SetUpHelp()
+// Handlers run on focus changes and key releases as well as on signals, so every way a shown
+// input can change is listened to here.
+void TForm1::ReportInputChanges()
+{
+    for (const auto& [name, edit] : edits_)
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::InputsChanged);
+    for (const auto& [name, slider] : sliders_)
+        connect(slider, &QAbstractSlider::valueChanged, this, &TForm1::InputsChanged);
+    for (const auto& [name, button] : radioButtons_)
+        connect(button, &QRadioButton::toggled, this, &TForm1::InputsChanged);
+    for (const AutoSizeLabel* value : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        connect(value, &AutoSizeLabel::textShown, this, &TForm1::InputsChanged);
+}
+
+void TForm1::AddHelpCommands(ProjectMenu& menu)
 {
     auto* windows = new HelpWindows(*this);
-    auto* help = new QAction(tr("Help"), this);
-    help->setObjectName("HelpAction");
-    help->setShortcut(QKeySequence::HelpContents);
-    addAction(help);
-    connect(help, &QAction::triggered, windows, &HelpWindows::showHelp);
-    auto* about = new QAction(tr("About Ventaro"), this);
-    about->setObjectName("AboutAction");
-    addAction(about);
-    connect(about, &QAction::triggered, windows, &HelpWindows::showAbout);
+    menu.addAction(tr("&Help"), QKeySequence::HelpContents, windows, &HelpWindows::showHelp)
+        ->setObjectName("HelpAction");
+    menu.addAction(tr("&About Ventaro"), QKeySequence(), windows, &HelpWindows::showAbout)
+        ->setObjectName("AboutAction");
+}
+
+void TForm1::CreateMenu()
+{
+    session_ = new ProjectSession(*this);
+    menu_ = new ProjectMenu(*ui->PageControl1, *this);
+    ProjectMenu& menu = *menu_;
+    ProjectSession* session = session_;
+    menu.addAction(tr("&Open…"), QKeySequence(tr("Ctrl+O")), session, &ProjectSession::open);
+    menu.addAction(tr("&Save"), QKeySequence(tr("Ctrl+S")), session, &ProjectSession::save);
+    menu.addAction(tr("Save &As…"), QKeySequence(tr("Ctrl+Shift+S")), session, &ProjectSession::saveAs);
+    menu.addSeparator();
+    menu.addAction(tr("&Export cash flows…"), QKeySequence(tr("Ctrl+E")), this,
+                   [this] { ExportCashFlows(*this, session_->path()); });
+    menu.addAction(tr("Save chart &image…"), QKeySequence(), this,
+                   [this] { SaveChartImage(*this, session_->path()); });
+    menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
+                   [this] { CopyResults(*this); });
+    menu.addSeparator();
+    AddHelpCommands(menu);
+    menu.addSeparator();
+    menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
+}
+
+CashFlowChart& TForm1::FrontChart() const
+{
+    return ui->PageControl1->currentWidget() == ui->TabSheet3 ? *ui->Chart2 : *ui->Chart1;
 }
 
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }
