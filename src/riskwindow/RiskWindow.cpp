@@ -36,8 +36,6 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& n
 
 enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNoRate, kFailed };
 
-QString CountText(int64_t count) { return QLocale::c().toString(static_cast<qlonglong>(count)); }
-
 // The report, or the failure that ended the run rethrown as itself (QtConcurrent wraps exceptions
 // that are not its own).
 RiskReport TakeReport(QFuture<RiskReport> future)
@@ -103,9 +101,13 @@ void RiskWindow::SetUpControls()
     for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
             ui->resultsTable->setItem(row, column, new QTableWidgetItem);
+    ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
                                      ui->resultsTable->horizontalHeader()->height() + 2);
-    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(480, 360);
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) {
+        SetUpRiskPlot(*plot);
+        plot->setMinimumSize(480, 360);
+    }
     ui->capacityFactorLow->setEnabled(false);
     ui->capacityFactorHigh->setEnabled(false);
     ui->shapeCapacityFactor->setEnabled(false);
