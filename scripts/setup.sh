@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev libqcustomplot-dev
+  qt6-base-dev libqt6svg6 libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
 )

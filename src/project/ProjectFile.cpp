@@ -143,6 +143,17 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
     return {};
 }
 
+bool NamesAnInput(const QJsonObject& object)
+{
+    ProjectDocument scratch;
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        bool known = false;
+        TakeKey(entry.key(), entry.value(), scratch, known);
+        if (known) return true;
+    }
+    return false;
+}
+
 ProjectReadResult Refused(const QString& source, const QString& problem)
 {
     ProjectReadResult result;
@@ -195,7 +206,10 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName, 
                                      .arg(column));
     }
     const QJsonObject object = parsed.object();
-    if (!parsed.isObject() || object.value("format") != QJsonValue(kFormatName))
+    // A hand-written file may leave "format" out; it must then name at least one of the inputs.
+    const QJsonValue format = object.value("format");
+    const bool project = format.isUndefined() ? NamesAnInput(object) : format == QJsonValue(kFormatName);
+    if (!parsed.isObject() || !project)
         return Refused(fileName,
                        QString("not a Ventaro project (it has no \"format\": \"%1\")").arg(kFormatName));
     const QJsonValue version = object.value("version");

@@ -17,8 +17,13 @@
 #include "DeferredListing.h"
 #include "ErrorReport.h"
 #include "accessibility/AccessibleControls.h"
+#include "files/ProjectSession.h"
+#include "files/ResultsOut.h"
 #include "keyboard/KeyboardRules.h"
+#include "menu/ProjectMenu.h"
 #include "status/CalculationStatus.h"
+#include "theme/FixedColours.h"
+#include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -108,6 +113,7 @@ void AutoSizeLabel::setText(const QString& text)
 {
     QLabel::setText(text);
     adjustSize();
+    emit textShown();
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event)
@@ -129,6 +135,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ConnectHandlers();
     SetUpKeyboard();
     SetUpAccessibility();
+    KeepTextReadableOnFixedColours(*this);
+    new FocusMarks(*this);
+    ReportInputChanges();
+    CreateMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -250,6 +260,45 @@ void TForm1::SetUpAccessibility()
     DescribeControls(*this);
     DescribeChart(*ui->Chart1);
     DescribeChart(*ui->Chart2);
+}
+
+// Handlers run on focus changes and key releases as well as on signals, so every way a shown
+// input can change is listened to here.
+void TForm1::ReportInputChanges()
+{
+    for (const auto& [name, edit] : edits_)
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::InputsChanged);
+    for (const auto& [name, slider] : sliders_)
+        connect(slider, &QAbstractSlider::valueChanged, this, &TForm1::InputsChanged);
+    for (const auto& [name, button] : radioButtons_)
+        connect(button, &QRadioButton::toggled, this, &TForm1::InputsChanged);
+    for (const AutoSizeLabel* value : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        connect(value, &AutoSizeLabel::textShown, this, &TForm1::InputsChanged);
+}
+
+void TForm1::CreateMenu()
+{
+    session_ = new ProjectSession(*this);
+    menu_ = new ProjectMenu(*ui->PageControl1, *this);
+    ProjectMenu& menu = *menu_;
+    ProjectSession* session = session_;
+    menu.addAction(tr("&Open…"), QKeySequence(tr("Ctrl+O")), session, &ProjectSession::open);
+    menu.addAction(tr("&Save"), QKeySequence(tr("Ctrl+S")), session, &ProjectSession::save);
+    menu.addAction(tr("Save &As…"), QKeySequence(tr("Ctrl+Shift+S")), session, &ProjectSession::saveAs);
+    menu.addSeparator();
+    menu.addAction(tr("&Export cash flows…"), QKeySequence(tr("Ctrl+E")), this,
+                   [this] { ExportCashFlows(*this, session_->path()); });
+    menu.addAction(tr("Save chart &image…"), QKeySequence(), this,
+                   [this] { SaveChartImage(*this, session_->path()); });
+    menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
+                   [this] { CopyResults(*this); });
+    menu.addSeparator();
+    menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
+}
+
+CashFlowChart& TForm1::FrontChart() const
+{
+    return ui->PageControl1->currentWidget() == ui->TabSheet3 ? *ui->Chart2 : *ui->Chart1;
 }
 
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }

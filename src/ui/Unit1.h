@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "ErrorContext.h"
+#include "ProjectDocument.h"
+#include "Scenario.h"
 #include "model.h"
 
 class QAbstractSlider;
@@ -29,6 +32,9 @@ class TForm1;
 
 namespace ventaro {
 
+class CashFlowChart;
+class ProjectMenu;
+class ProjectSession;
 class CalculationStatus;
 class DeferredListing;
 
@@ -39,6 +45,9 @@ class AutoSizeLabel : public QLabel {
 public:
     using QLabel::QLabel;
     void setText(const QString& text);
+
+signals:
+    void textShown();  // after each setText through this class
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -60,6 +69,19 @@ public:
     // (inside the guard) instead of running the handler. An empty hook restores the handlers.
     using HandlerHook = std::function<void(const char* handler)>;
     void InterceptHandlers(HandlerHook hook);
+
+    // Every input as the window shows it. Cheap enough to call on every change.
+    ProjectDocument CurrentDocument() const;
+    // Sets every input as the document has it without running the controls' handlers, then
+    // calculates as start-up does: a calculation error is reported and the texts stay.
+    void ShowDocument(const ProjectDocument& document);
+    // The results both charts show, while they come from one calculation that ran to its end.
+    const ScenarioResult* ShownResults() const { return shown_ ? &*shown_ : nullptr; }
+    // The chart of the page in front; the project chart in front of the empty Steam Field page.
+    CashFlowChart& FrontChart() const;
+
+    ProjectMenu& Menu() const { return *menu_; }
+    ProjectSession& Session() const { return *session_; }
 
     void FormCreate();
     void Button1Click();
@@ -96,6 +118,10 @@ public:
     void Edit14Exit();
     void Edit15Exit();
 
+signals:
+    // An input may have changed: typed, moved, selected, or set by a handler or a document.
+    void InputsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,6 +137,8 @@ private:
     void SetUpKeyboard();
     void SetUpAccessibility();
     bool Run(const Handler& handler);  // false when the handler reported an error
+    void ReportInputChanges();
+    void CreateMenu();
     void ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit& high, AutoSizeLabel& value);
     ErrorContext ProjectReadingContext();
     ErrorContext ExplorationReadingContext();
@@ -122,6 +150,9 @@ private:
     std::unique_ptr<CalculationStatus> status_;
     DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
     ProjectState state_;                  // shared by both calculations for the whole run
+    std::optional<ScenarioResult> shown_;
+    ProjectSession* session_ = nullptr;
+    ProjectMenu* menu_ = nullptr;
     HandlerHook hook_;
     mutable std::string lastRead_;  // the control whose text the calculation read last, if a text
     std::unordered_map<const QObject*, Handler> exitHandlers_;

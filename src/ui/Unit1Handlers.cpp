@@ -108,6 +108,7 @@ void TForm1::Button1Click()
     ReadProjectInputs(*this, state_);
     step.next("while building the project cash flow");
     BuildProjectCashFlow(state_);
+    shown_.reset();
     PlotCashFlowClear(*ui->Chart1);
     step.next("while applying the tax");
     ApplyProjectTax(state_);
@@ -125,6 +126,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button3Click()
 {
+    shown_.reset();
     PlotCashFlowClear(*ui->Chart2);
     listing_->Clear();
     ErrorStep step([this] { return ExplorationReadingContext(); });
@@ -138,6 +140,7 @@ void TForm1::Button3Click()
     ComputeExplorationReturn(result, state_.TotalYears);
     step.next("while writing the exploration chart's title and foot line");
     ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
+    shown_ = ScenarioResult{state_, std::move(result), {}, true, true};
 }
 
 // The model reads the fields one by one and the sliders after them: a failure after a field's

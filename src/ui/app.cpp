@@ -1,14 +1,27 @@
 #include <QApplication>
+#include <QProcessEnvironment>
+#include <QStringList>
 
-#include "ErrorReport.h"
-#include "Unit1.h"
+#include <cstdio>
+
+#include "launch/Application.h"
+#include "launch/CommandLine.h"
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ventaro::LaunchRequest request = ventaro::ParseCommandLine(arguments);
+    if (!request.openWindow) {
+        std::fputs(request.output.toLocal8Bit().constData(), request.toError ? stderr : stdout);
+        return request.exitCode;
+    }
+    // Checked before QApplication, which would abort without a display.
+    if (!ventaro::HasDisplay(QProcessEnvironment::systemEnvironment(), arguments)) {
+        std::fputs(ventaro::NoDisplayMessage(arguments.front()).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
-    ventaro::TForm1 Form1;
-    // A failing start-up calculation is reported; the window still opens with what it reached.
-    ventaro::RunGuarded([&] { Form1.FormCreate(); });
-    Form1.show();
-    return app.exec();
+    ventaro::SetUpApplication();
+    return ventaro::RunWindow(request.file);
 }

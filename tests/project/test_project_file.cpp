@@ -95,6 +95,15 @@ TEST(ProjectFile, MissingKeysKeepTheBaseAndNumbersStandForTheirShortestText)
     EXPECT_TRUE(*read.document == expected);
 }
 
+TEST(ProjectFile, HandWrittenFileNeedsNoFormatLine)
+{
+    const ProjectReadResult read = ParseProject(R"({"capacityMW": "80"})", "p.ventaro");
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    ProjectDocument expected = DefaultProject();
+    expected.capacity = "80";
+    EXPECT_TRUE(*read.document == expected);
+}
+
 struct RefusedFile {
     std::string name;
     std::string json;
@@ -123,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"Empty", "", "not JSON: illegal value at line 1, column 1"},
         RefusedFile{"NotAnObject", "[1, 2]",
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
-        RefusedFile{"NoFormat", R"({"capacityMW": "55"})",
+        RefusedFile{"NoFormatNorInput", R"({"name": "plant", "capacity": "55"})",
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
         RefusedFile{"OtherFormat", R"({"format": "other"})",
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},

@@ -1,0 +1,21 @@
+#pragma once
+// The window's results taken out to other programs: the cash flows as a CSV file, the chart in
+// front as a PNG or PDF file, and the results on the clipboard (a table and the chart's image).
+// Only results that both charts show from one finished calculation leave; otherwise the user is
+// told why there are none. A file that cannot be written is reported.
+#include <QString>
+
+namespace ventaro {
+
+class TForm1;
+
+// The name a file of results is offered under: "plant.csv" beside "plant.ventaro", or
+// `fallback` + suffix without a project file.
+QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix);
+
+void ExportCashFlows(TForm1& window, const QString& projectPath);
+// PDF (vector) for a ".pdf" name, otherwise PNG at twice the screen's resolution.
+void SaveChartImage(TForm1& window, const QString& projectPath);
+void CopyResults(const TForm1& window);
+
+}  // namespace ventaro

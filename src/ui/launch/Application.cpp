@@ -1,0 +1,30 @@
+#include "launch/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "ErrorReport.h"
+#include "Unit1.h"
+#include "files/ProjectSession.h"
+
+namespace ventaro {
+
+void SetUpApplication()
+{
+    QApplication::setApplicationVersion(VENTARO_VERSION);
+    // So the desktop's panel finds ventaro.desktop and its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ventaro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ventaro.svg")));
+}
+
+int RunWindow(const QString& file)
+{
+    TForm1 Form1;
+    // A failing start-up calculation is reported; the window still opens with what it reached.
+    RunGuarded([&] { Form1.FormCreate(); });
+    Form1.show();
+    if (!file.isEmpty()) Form1.Session().openFile(file);
+    return QApplication::exec();
+}
+
+}  // namespace ventaro
