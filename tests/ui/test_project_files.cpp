@@ -303,6 +303,20 @@ INSTANTIATE_TEST_SUITE_P(Choices, CloseWithChanges,
                                            CloseCase{"Cancel", UnsavedChoice::Cancel, true, false}),
                          RowName<CloseCase>);
 
+TEST_F(ProjectFiles, CloseStaysOpenWhenTheChosenSaveFails)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("gone"));
+    SaveAs("gone/plant.ventaro");
+    ASSERT_TRUE(QDir(Path("gone")).removeRecursively());
+    Type("Edit9", "60");
+    answers.answer(UnsavedChoice::Save);
+    testing::ErrorRecorder errors;
+    Click("Button2");
+    EXPECT_EQ(errors.texts().size(), 1);
+    EXPECT_TRUE(window->isVisible());  // the changes are not lost
+    EXPECT_EQ(Title(), "plant.ventaro* - Ventaro");
+}
+
 TEST_F(ProjectFiles, EveryWayOfClosingAsksAndNoneAsksWithoutChanges)
 {
     SaveAs("plant.ventaro");

@@ -57,6 +57,18 @@ TEST_F(ProjectMenuTest, ClickOpensTheMenuAndReturnPicksItsFirstCommand)
     EXPECT_EQ(answers.fileQuestions().front().kind, FileQuestion::Open);
 }
 
+TEST_F(ProjectMenuTest, F10DropsTheMenuDownFromAField)
+{
+    Find("Edit9")->setFocus();
+    bool shown = false;
+    QTimer::singleShot(0, window.get(), [this, &shown] {
+        shown = window->Menu().menu()->isVisible();
+        window->Menu().menu()->close();
+    });
+    Press(QKeySequence(Qt::Key_F10));
+    EXPECT_TRUE(shown);
+}
+
 // Takes every key for itself, as an X11 line edit takes Ctrl+E for "end of line".
 class GreedyField : public QLineEdit {
 public:

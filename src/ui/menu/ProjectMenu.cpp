@@ -17,14 +17,18 @@ ProjectMenu::ProjectMenu(QTabWidget& tabs, QWidget& window)
     button_->setObjectName("MenuButton");
     button_->setText(tr("Menu"));
     button_->setAccessibleName(tr("Menu"));
-    button_->setToolTip(tr("Open, save, export and copy"));
+    button_->setToolTip(tr("Open, save, export and copy (F10)"));
     button_->setMenu(menu_);
     button_->setPopupMode(QToolButton::InstantPopup);
     // A raised button draws its own face in the theme's colours, so its text stays readable on
     // the window's fixed green under any theme.
     button_->setAutoRaise(false);
-    // Reached with the mouse or its own keys, so the window's tab order stays as it is.
+    // Out of the tab order, which stays as it was; F10 drops the menu down, as on most desktops.
     button_->setFocusPolicy(Qt::NoFocus);
+    auto* drop = new QAction(button_);
+    drop->setShortcut(Qt::Key_F10);
+    window_.addAction(drop);
+    connect(drop, &QAction::triggered, button_, &QToolButton::showMenu);
     tabs.setCornerWidget(button_, Qt::TopRightCorner);
     // Every widget of the window, whenever it was made, asks here before it claims a key.
     qApp->installEventFilter(this);
