@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqt6svg6 libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
+  appstream desktop-file-utils
 )
 
 as_root() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "accessibility/AccessibleControls.h"
 #include "files/ProjectSession.h"
 #include "files/ResultsOut.h"
+#include "help/HelpWindows.h"
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
 #include "status/CalculationStatus.h"
@@ -276,6 +278,15 @@ void TForm1::ReportInputChanges()
         connect(value, &AutoSizeLabel::textShown, this, &TForm1::InputsChanged);
 }
 
+void TForm1::AddHelpCommands(ProjectMenu& menu)
+{
+    auto* windows = new HelpWindows(*this);
+    menu.addAction(tr("&Help"), QKeySequence::HelpContents, windows, &HelpWindows::showHelp)
+        ->setObjectName("HelpAction");
+    menu.addAction(tr("&About Ventaro"), QKeySequence(), windows, &HelpWindows::showAbout)
+        ->setObjectName("AboutAction");
+}
+
 void TForm1::CreateMenu()
 {
     session_ = new ProjectSession(*this);
@@ -292,6 +303,8 @@ void TForm1::CreateMenu()
                    [this] { SaveChartImage(*this, session_->path()); });
     menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
                    [this] { CopyResults(*this); });
+    menu.addSeparator();
+    AddHelpCommands(menu);
     menu.addSeparator();
     menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 }

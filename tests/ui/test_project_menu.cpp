@@ -38,7 +38,8 @@ TEST_F(ProjectMenuTest, CornerButtonHoldsTheCommandsWithTheirKeys)
     }
     EXPECT_EQ(commands, (QStringList{"Open… Ctrl+O", "Save Ctrl+S", "Save As… Ctrl+Shift+S",
                                      "Export cash flows… Ctrl+E", "Save chart image… ",
-                                     "Copy results Ctrl+Shift+C", "Quit Ctrl+Q"}));
+                                     "Copy results Ctrl+Shift+C", "Help F1", "About Ventaro ",
+                                     "Quit Ctrl+Q"}));
 }
 
 TEST_F(ProjectMenuTest, ClickOpensTheMenuAndReturnPicksItsFirstCommand)

@@ -17,7 +17,7 @@ ProjectMenu::ProjectMenu(QTabWidget& tabs, QWidget& window)
     button_->setObjectName("MenuButton");
     button_->setText(tr("Menu"));
     button_->setAccessibleName(tr("Menu"));
-    button_->setToolTip(tr("Open, save, export and copy (F10)"));
+    button_->setToolTip(tr("Open, save, export, copy and help (F10)"));
     button_->setMenu(menu_);
     button_->setPopupMode(QToolButton::InstantPopup);
     // A raised button draws its own face in the theme's colours, so its text stays readable on
