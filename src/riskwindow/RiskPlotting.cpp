@@ -9,7 +9,19 @@ namespace ventaro {
 QString PercentText(double rate)
 {
     if (!std::isfinite(rate)) return QStringLiteral("n/a");
-    return QString::fromStdString(FormatPattern("##.##", static_cast<long double>(rate) * 100)) + " %";
+    return QString::fromStdString(FormatPattern("0.##", static_cast<long double>(rate) * 100)) + " %";
+}
+
+QString CountText(int64_t count) { return QString::fromStdString(FormatPattern("#,##0", count)); }
+
+void SetUpRiskPlot(QCustomPlot& plot)
+{
+    plot.axisRect()->insetLayout()->take(plot.legend);
+    plot.plotLayout()->addElement(1, 0, plot.legend);
+    plot.plotLayout()->setRowStretchFactor(1, 0.001);
+    plot.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    plot.legend->setBorderPen(Qt::NoPen);
+    plot.legend->setMargins(QMargins(4, 0, 4, 4));
 }
 
 void ResetPlot(QCustomPlot& plot)
@@ -47,7 +59,9 @@ void AddMarkerLine(QCustomPlot& plot, double x, const QString& caption, const QC
     text->position->setTypeX(QCPItemPosition::ptPlotCoords);
     text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
     text->position->setCoords(x, 0);
-    text->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Set after the axis ranges: a line in the right half has its caption on its left.
+    const QCPRange range = plot.xAxis->range();
+    text->setPositionAlignment(Qt::AlignTop | (x > range.center() ? Qt::AlignRight : Qt::AlignLeft));
     text->setPadding(QMargins(4, 2, 4, 2));
     text->setColor(colour);
     text->setText(caption);
