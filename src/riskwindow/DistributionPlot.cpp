@@ -118,7 +118,7 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
     plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
                                                    : "Rate of return after exploration (%)");
     AddMarkerLine(plot, hurdlePercent, "Hurdle " + PercentText(hurdle), kHurdleColour);
-    plot.legend->setVisible(true);
+    ShowLegendBelow(plot);
     plot.setAccessibleDescription(DistributionDescription(statistics, failed, hurdle));
     plot.replot();
 }

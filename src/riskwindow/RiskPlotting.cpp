@@ -14,14 +14,14 @@ QString PercentText(double rate)
 
 QString CountText(int64_t count) { return QString::fromStdString(FormatPattern("#,##0", count)); }
 
-void SetUpRiskPlot(QCustomPlot& plot)
+void ShowLegendBelow(QCustomPlot& plot)
 {
-    plot.axisRect()->insetLayout()->take(plot.legend);
     plot.plotLayout()->addElement(1, 0, plot.legend);
     plot.plotLayout()->setRowStretchFactor(1, 0.001);
     plot.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     plot.legend->setBorderPen(Qt::NoPen);
     plot.legend->setMargins(QMargins(4, 0, 4, 4));
+    plot.legend->setVisible(true);
 }
 
 void ResetPlot(QCustomPlot& plot)
@@ -29,6 +29,10 @@ void ResetPlot(QCustomPlot& plot)
     plot.clearPlottables();
     plot.clearItems();
     plot.legend->setVisible(false);
+    if (QCPLayout* layout = plot.legend->layout()) {
+        layout->take(plot.legend);
+        plot.plotLayout()->simplify();
+    }
     plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
     plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
     plot.xAxis->setLabel(QString());

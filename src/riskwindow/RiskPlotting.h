@@ -16,10 +16,11 @@ QString PercentText(double rate);
 // A count with its thousands grouped: "10,000".
 QString CountText(int64_t count);
 
-// Once per chart: the legend in a row of its own below the plot, so it never hides a bar or a text.
-void SetUpRiskPlot(QCustomPlot& plot);
+// The legend in a row of its own below the plot, so it never hides a bar or a text.
+void ShowLegendBelow(QCustomPlot& plot);
 
-// Everything drawn removed, default tickers back, the right axis hidden; replotted.
+// Everything drawn removed, default tickers back, the right axis hidden, the legend taken out of
+// the layout (an empty legend would squeeze the plot's column to its own width); replotted.
 void ResetPlot(QCustomPlot& plot);
 
 // A text at (x, y) in plot coordinates, aligned to that point by `alignment`.

@@ -1,5 +1,6 @@
 #include "RiskWindow.h"
 
+#include <QCloseEvent>
 #include <QSaveFile>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
@@ -90,10 +91,7 @@ void RiskWindow::SetUpControls()
     ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
                                      ui->resultsTable->horizontalHeader()->height() + 2);
-    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) {
-        SetUpRiskPlot(*plot);
-        plot->setMinimumSize(480, 360);
-    }
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(480, 360);
     ui->capacityFactorLow->setEnabled(false);
     ui->capacityFactorHigh->setEnabled(false);
     ui->shapeCapacityFactor->setEnabled(false);
@@ -151,6 +149,13 @@ RateKind RiskWindow::ShownRate() const
 
 bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
 
+// Closing the window ends its run: nothing keeps the cores busy for a window that is gone.
+void RiskWindow::closeEvent(QCloseEvent* event)
+{
+    Cancel();
+    QWidget::closeEvent(event);
+}
+
 void RiskWindow::Run()
 {
     if (!IsRunning()) RunGuarded([this] { Start(); });
@@ -204,8 +209,13 @@ void RiskWindow::Finish()
 
 void RiskWindow::SetRunning(bool running)
 {
-    ui->runButton->setEnabled(!running);
-    ui->cancelButton->setEnabled(running);
+    // The button taking over is enabled first, so the keyboard focus can pass to it rather than
+    // to whatever follows the one being disabled.
+    QPushButton* next = running ? ui->cancelButton : ui->runButton;
+    QPushButton* done = running ? ui->runButton : ui->cancelButton;
+    next->setEnabled(true);
+    if (done->hasFocus()) next->setFocus();
+    done->setEnabled(false);
     ui->progressBar->setValue(0);
     if (running)
         progressDelay_.start();

@@ -40,6 +40,9 @@ public:
 signals:
     void RunFinished();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void SetUpControls();
     void ConnectControls();

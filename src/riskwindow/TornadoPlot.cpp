@@ -80,7 +80,7 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
     plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
                                                    : "Rate of return after exploration (%)");
     AddMarkerLine(plot, base, "Base " + PercentText(baseRate), kBaseColour);
-    plot.legend->setVisible(true);
+    ShowLegendBelow(plot);
     plot.setAccessibleDescription(TornadoDescription(tornado, kind));
     plot.replot();
 }

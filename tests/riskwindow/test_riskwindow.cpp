@@ -219,6 +219,13 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     EXPECT_FALSE(find<QPushButton>("exportDrawsButton")->isEnabled());
     EXPECT_FALSE(find<QProgressBar>("progressBar")->isVisibleTo(window_));
     EXPECT_TRUE(find<QLabel>("statusLabel")->text().startsWith("Cancelled"));
+
+    // Closing the window ends a run as Cancel does.
+    QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
+    ASSERT_TRUE(window_->IsRunning());
+    window_->close();
+    ASSERT_TRUE(finished.wait(60'000));
+    EXPECT_FALSE(window_->Report().has_value());
 }
 
 TEST_F(RiskWindowTest, ALimitThatIsNoNumberIsReportedAndNothingRuns)
