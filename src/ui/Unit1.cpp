@@ -4,7 +4,6 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,19 +75,14 @@ QFont PixelFont(QFont font, int pixels)
 // "MS Sans Serif" is seldom installed, and the usual stand-in for a missing face is much wider:
 // Arial or its metric twin is nearest in width, so the value labels keep clear of the fields.
 // Substituting before the controls exist lets them measure their texts once, in the right face.
+// Qt tries the substitutes in order only when the face itself is not installed, and matches each by
+// its installed name, so nothing needs to be looked up here: the font database is read once, when
+// the first text is measured.
 void SubstituteMissingSansFace()
 {
-    // The installed families by their own names: asking for each name would resolve aliases
-    // through fontconfig, which costs more than the whole list.
-    const QStringList installed = QFontDatabase::families();
-    const QString face = QStringLiteral("MS Sans Serif");
-    if (installed.contains(face)) return;
-    for (const char* standIn : {"Arial", "Liberation Sans", "Arimo"}) {
-        if (installed.contains(standIn)) {
-            QFont::insertSubstitution(face, standIn);
-            return;
-        }
-    }
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 }
 
 template <typename Control>

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,14 @@ TEST_F(ProjectFiles, CalculationErrorOfAnOpenedFileIsReportedAndItsTextsStay)
     EXPECT_TRUE(errors.texts().front().contains("lots")) << errors.texts().front().toStdString();
     EXPECT_EQ(Find<QLineEdit>("Edit9")->text(), "lots");
     EXPECT_EQ(Title(), "bad.ventaro - Ventaro");
+}
+
+TEST_F(ProjectFiles, StatusBarSpeaksOfAnOpenedFileAsOfACalculation)
+{
+    WriteFile("odd.ventaro", R"({"taxRate": "1.5"})");
+    Open(*window, "odd.ventaro");
+    EXPECT_TRUE(Find<QStatusBar>("StatusBar1")->currentMessage().contains("tax rate"))
+        << Find<QStatusBar>("StatusBar1")->currentMessage().toStdString();
 }
 
 // ---- reading ----

@@ -34,9 +34,10 @@ ProjectMenu::ProjectMenu(QTabWidget& tabs, QWidget& window)
     qApp->installEventFilter(this);
 }
 
-QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys)
+QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys, QAction* before)
 {
-    QAction* action = menu_->addAction(text);
+    auto* action = new QAction(text, menu_);
+    menu_->insertAction(before, action);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window_.addAction(action);
@@ -44,6 +45,14 @@ QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys)
 }
 
 void ProjectMenu::addSeparator() { menu_->addSeparator(); }
+
+QAction* ProjectMenu::lastSeparator() const
+{
+    const QList<QAction*> actions = menu_->actions();
+    const auto last =
+        std::find_if(actions.rbegin(), actions.rend(), [](const QAction* a) { return a->isSeparator(); });
+    return last == actions.rend() ? nullptr : *last;
+}
 
 bool ProjectMenu::isCommandKey(const QKeySequence& keys) const
 {
