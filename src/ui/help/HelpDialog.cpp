@@ -68,7 +68,8 @@ QString HelpDialog::pageText()
         "the charts keep the last results that were worked out, as the status bar says.</p>"
         "<h3>Keys</h3>"
         "<p>Tab and Shift+Tab move between controls, Ctrl+Tab and Ctrl+Shift+Tab between pages, arrow "
-        "and Page keys move a slider, Return calculates, F1 opens this page and Escape closes it.</p>");
+        "and Page keys move a slider, Return calculates, F10 opens the menu, F1 opens this page and "
+        "Escape closes it.</p>");
 }
 
 }  // namespace ventaro
