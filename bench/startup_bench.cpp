@@ -1,6 +1,7 @@
-// Runs startup_probe (beside this program) repeatedly and prints medians: process start to the
-// first painted window for a bare Qt window and for Ventaro, and a "Calculate" click to the
-// repainted chart. Needs a display (Xvfb will do) or QT_QPA_PLATFORM=offscreen.
+// Runs startup_probe (beside this program) repeatedly, the kinds of window in turn, and prints
+// medians: process start to the first painted window for a bare Qt window, the same with one label,
+// and Ventaro, and a "Calculate" click to the repainted chart. Needs a display (Xvfb will do) or
+// QT_QPA_PLATFORM=offscreen.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -62,16 +63,21 @@ int main(int argc, char* argv[])
     const std::string self = argv[0];
     const std::string probe = self.substr(0, self.rfind('/') + 1) + "startup_probe";
     const int runs = argc > 1 ? std::stoi(argv[1]) : 15;
-    std::vector<long long> bare, ventaro, calculate;
+    std::vector<long long> bare, label, ventaro, calculate;
     long long started = 0;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(RunProbe(probe, "bare", started) - started);
+        label.push_back(RunProbe(probe, "label", started) - started);
         ventaro.push_back(RunProbe(probe, "ventaro", started) - started);
         calculate.push_back(RunProbe(probe, "calculate", started));
     }
-    const double bareMs = MedianMilliseconds(bare), ventaroMs = MedianMilliseconds(ventaro);
-    std::printf("start to first paint, median of %d: bare window %.1f ms, Ventaro %.1f ms (%.2f x)\n", runs,
-                bareMs, ventaroMs, ventaroMs / bareMs);
+    const double bareMs = MedianMilliseconds(bare), labelMs = MedianMilliseconds(label),
+                 ventaroMs = MedianMilliseconds(ventaro);
+    std::printf(
+        "start to first paint, medians of %d: bare window %.1f ms, with a label %.1f ms, Ventaro %.1f ms\n",
+        runs, bareMs, labelMs, ventaroMs);
+    std::printf("Ventaro: %.2f x the window with a label, %.2f x the bare window\n", ventaroMs / labelMs,
+                ventaroMs / bareMs);
     std::printf("Calculate click to repainted chart, median of %d: %.2f ms\n", runs,
                 MedianMilliseconds(calculate));
     return 0;

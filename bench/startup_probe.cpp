@@ -1,10 +1,13 @@
 // Opens a window and prints, on the first paint, the CLOCK_MONOTONIC time in nanoseconds; then quits.
 //   startup_probe bare       a plain 812 x 439 QWidget, the yardstick
+//   startup_probe label      the same window filled by one label: the fairer yardstick, as any
+//                            window with text pays for the font database
 //   startup_probe ventaro    the Ventaro window after its start-up calculations
 //   startup_probe calculate  the Ventaro window, then the nanoseconds from a "Calculate" click
 //                            until the project chart has repainted (the exploration chart is
 //                            replotted in the same pass, on its hidden page)
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -66,9 +69,12 @@ int main(int argc, char* argv[])
     const char* mode = argc > 1 ? argv[1] : "ventaro";
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (std::strcmp(mode, "bare") == 0) {
+    if (std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "label") == 0) {
         window = std::make_unique<QWidget>();
         window->setFixedSize(812, 439);
+        if (std::strcmp(mode, "label") == 0)
+            (new QLabel(QStringLiteral("Ventaro, geothermal project economics"), window.get()))
+                ->setFixedSize(812, 439);
     } else {
         auto form = std::make_unique<ventaro::TForm1>();
         ventaro::RunGuarded([&] { form->FormCreate(); });

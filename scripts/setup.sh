@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Ventaro needs (only those missing), then configures and builds.
-# Usage: scripts/setup.sh [preset]   (default preset: "default"; see CMakePresets.json)
+# Usage: scripts/setup.sh [preset [target...]]   (default preset: "default", see CMakePresets.json;
+# without a target, everything: the programs, every test and benchmark)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,7 @@ packages=(
   qt6-base-dev libqt6svg6 libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
+  appstream desktop-file-utils
 )
 
 as_root() {
@@ -31,5 +33,10 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 preset="${1:-default}"
+targets=("${@:2}")
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build --preset "$preset" --target "${targets[@]}"
+else
+  cmake --build --preset "$preset"
+fi

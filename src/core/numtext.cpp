@@ -4,11 +4,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "CalcError.h"
+#include "DecimalDigits.h"
 
 namespace ventaro {
 
@@ -31,30 +30,6 @@ locale_t CLocale()
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     if (locale == locale_t{}) throw CalcError(msg::kOutOfMemory);
     return locale;
-}
-
-// A positive finite magnitude as 0.d1d2... times 10 to the power `exponent`.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
-
-// The first 18 significant digits, to nearest with ties to even.
-Decimal EighteenDigits(long double magnitude)
-{
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
-    // The text reads "d.ddddddddddddddddde+XX".
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t e = text.find('e');
-    Decimal decimal;
-    decimal.digits.assign(1, text[0]);
-    decimal.digits.append(text.substr(2, e - 2));
-    int power = 0;
-    std::from_chars(text.data() + e + 2, text.data() + text.size(), power);
-    decimal.exponent = (text[e + 1] == '-' ? -power : power) + 1;
-    return decimal;
 }
 
 // Keeps the first `count` digits (none when count <= 0); a next digit of 5 or more rounds the

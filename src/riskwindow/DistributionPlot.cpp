@@ -14,22 +14,54 @@ const QColor kFailedColour(200, 70, 60);
 const QColor kCurveColour(40, 40, 40);
 const QColor kHurdleColour(30, 140, 60);
 
-QCPBars* AddBars(QCustomPlot& plot, const QColor& colour, double width)
+QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, double width)
 {
     auto* bars = new QCPBars(plot.xAxis, plot.yAxis);
+    bars->setName(name);
     bars->setWidth(width);
     bars->setPen(QPen(colour.darker(130)));
     bars->setBrush(colour);
     return bars;
 }
 
-// A bar apart from the histogram, labelled below the axis' end and with its count above it.
-void AddCountBar(QCustomPlot& plot, double x, double width, int64_t count, const QString& label,
-                 const QColor& colour)
+// Rate ticks up to the histogram's end only; past it the bars of draws without a rate and of
+// failed draws are labelled by what they count, so they never read as rates.
+class RatesThenLabelsTicker : public QCPAxisTicker {
+public:
+    explicit RatesThenLabelsTicker(double ratesEnd) : ratesEnd_(ratesEnd) {}
+    void addLabel(double x, const QString& label) { labels_.append({x, label}); }
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override
+    {
+        QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+        for (int i = static_cast<int>(ticks.size()) - 1; i >= 0; --i) {
+            if (ticks[i] <= ratesEnd_) continue;
+            ticks.remove(i);
+            if (tickLabels) tickLabels->remove(i);
+        }
+        if (subTicks)
+            subTicks->erase(std::remove_if(subTicks->begin(), subTicks->end(),
+                                           [this](double x) { return x > ratesEnd_; }),
+                            subTicks->end());
+        for (const auto& [x, label] : labels_) {
+            ticks.append(x);
+            if (tickLabels) tickLabels->append(label);
+        }
+    }
+
+private:
+    double ratesEnd_;
+    QVector<QPair<double, QString>> labels_;
+};
+
+// A bar apart from the histogram with its count above it.
+void AddCountBar(QCustomPlot& plot, RatesThenLabelsTicker& ticker, double x, double width, int64_t count,
+                 const QString& name, const QString& label, const QColor& colour)
 {
-    AddBars(plot, colour, width)->addData(x, static_cast<double>(count));
-    AddPlotText(plot, x, static_cast<double>(count), QString("%1\n%2").arg(label).arg(count),
-                Qt::AlignHCenter | Qt::AlignBottom);
+    AddBars(plot, name, colour, width)->addData(x, static_cast<double>(count));
+    AddPlotText(plot, x, static_cast<double>(count), CountText(count), Qt::AlignHCenter | Qt::AlignBottom);
+    ticker.addLabel(x, label);
 }
 
 }  // namespace
@@ -43,8 +75,7 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
     // Equal rates make one bin with no width of its own; it is drawn half a point wide.
     const double width = histogram.width > 0 ? histogram.width * 100 : 0.5;
     const double hurdlePercent = hurdle * 100;
-    QCPBars* bars = AddBars(plot, kBarColour, width);
-    bars->setName("Draws");
+    QCPBars* bars = AddBars(plot, "Draws with a rate", kBarColour, width);
     auto* curve = plot.addGraph(plot.xAxis, plot.yAxis2);
     curve->setName("Cumulative share");
     curve->setPen(QPen(kCurveColour, 2));
@@ -62,19 +93,22 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
         left = std::min(left, hurdlePercent);
         right = std::max(right, hurdlePercent);
     }
-    const double gap = std::max(width, (right - left) / 20);
-    double next = right + 1.5 * gap;
+    const double gap = std::max(width, (right - left) / 12);
+    auto ticker = QSharedPointer<RatesThenLabelsTicker>::create(right);
+    double next = right + 2 * gap;
     if (statistics.noRate > 0) {
-        AddCountBar(plot, next, gap, statistics.noRate, "n/a", kNoRateColour);
+        AddCountBar(plot, *ticker, next, gap, statistics.noRate, "Draws without a rate", "n/a",
+                    kNoRateColour);
         tallest = std::max(tallest, statistics.noRate);
         right = next;
         next += 1.5 * gap;
     }
     if (failed > 0) {
-        AddCountBar(plot, next, gap, failed, "failed", kFailedColour);
+        AddCountBar(plot, *ticker, next, gap, failed, "Failed draws", "failed", kFailedColour);
         tallest = std::max(tallest, failed);
         right = next;
     }
+    plot.xAxis->setTicker(ticker);
     plot.xAxis->setRange(left - gap, right + gap);
     plot.yAxis->setRange(0, std::max<double>(1, static_cast<double>(tallest)) * 1.15);
     plot.yAxis2->setVisible(true);
@@ -84,8 +118,7 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
     plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
                                                    : "Rate of return after exploration (%)");
     AddMarkerLine(plot, hurdlePercent, "Hurdle " + PercentText(hurdle), kHurdleColour);
-    plot.legend->setVisible(true);
-    plot.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    ShowLegendBelow(plot);
     plot.setAccessibleDescription(DistributionDescription(statistics, failed, hurdle));
     plot.replot();
 }

@@ -9,7 +9,19 @@ namespace ventaro {
 QString PercentText(double rate)
 {
     if (!std::isfinite(rate)) return QStringLiteral("n/a");
-    return QString::fromStdString(FormatPattern("##.##", static_cast<long double>(rate) * 100)) + " %";
+    return QString::fromStdString(FormatPattern("0.##", static_cast<long double>(rate) * 100)) + " %";
+}
+
+QString CountText(int64_t count) { return QString::fromStdString(FormatPattern("#,##0", count)); }
+
+void ShowLegendBelow(QCustomPlot& plot)
+{
+    plot.plotLayout()->addElement(1, 0, plot.legend);
+    plot.plotLayout()->setRowStretchFactor(1, 0.001);
+    plot.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    plot.legend->setBorderPen(Qt::NoPen);
+    plot.legend->setMargins(QMargins(4, 0, 4, 4));
+    plot.legend->setVisible(true);
 }
 
 void ResetPlot(QCustomPlot& plot)
@@ -17,6 +29,10 @@ void ResetPlot(QCustomPlot& plot)
     plot.clearPlottables();
     plot.clearItems();
     plot.legend->setVisible(false);
+    if (QCPLayout* layout = plot.legend->layout()) {
+        layout->take(plot.legend);
+        plot.plotLayout()->simplify();
+    }
     plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
     plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
     plot.xAxis->setLabel(QString());
@@ -47,7 +63,9 @@ void AddMarkerLine(QCustomPlot& plot, double x, const QString& caption, const QC
     text->position->setTypeX(QCPItemPosition::ptPlotCoords);
     text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
     text->position->setCoords(x, 0);
-    text->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Set after the axis ranges: a line in the right half has its caption on its left.
+    const QCPRange range = plot.xAxis->range();
+    text->setPositionAlignment(Qt::AlignTop | (x > range.center() ? Qt::AlignRight : Qt::AlignLeft));
     text->setPadding(QMargins(4, 2, 4, 2));
     text->setColor(colour);
     text->setText(caption);

@@ -3,20 +3,31 @@
 // pinned to a point of the plot.
 #include <QString>
 
+#include <cstdint>
+
 #include <qcustomplot.h>
 
 namespace ventaro {
 
-// A rate given as a fraction, in percent as the main window shows rates ("8.63 %"); "n/a" for none.
+// A rate given as a fraction, in percent to two decimals as the main window shows rates, with a
+// leading zero ("8.63 %", "0.5 %", "0 %"); "n/a" for none.
 QString PercentText(double rate);
 
-// Everything drawn removed, default tickers back, the right axis hidden; replotted.
+// A count with its thousands grouped: "10,000".
+QString CountText(int64_t count);
+
+// The legend in a row of its own below the plot, so it never hides a bar or a text.
+void ShowLegendBelow(QCustomPlot& plot);
+
+// Everything drawn removed, default tickers back, the right axis hidden, the legend taken out of
+// the layout (an empty legend would squeeze the plot's column to its own width); replotted.
 void ResetPlot(QCustomPlot& plot);
 
 // A text at (x, y) in plot coordinates, aligned to that point by `alignment`.
 QCPItemText* AddPlotText(QCustomPlot& plot, double x, double y, const QString& text, Qt::Alignment alignment);
 
-// A dashed vertical line at x across the whole axis rect, with a caption at its top.
+// A dashed vertical line at x across the whole axis rect, with a caption at its top, on the side
+// with more room; call it once the axis ranges are set.
 void AddMarkerLine(QCustomPlot& plot, double x, const QString& caption, const QColor& colour);
 
 }  // namespace ventaro

@@ -1,7 +1,6 @@
 #include "RiskWindow.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QCloseEvent>
 #include <QSaveFile>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
@@ -14,6 +13,8 @@
 #include "ErrorReport.h"
 #include "RiskPlotting.h"
 #include "TornadoPlot.h"
+#include "files/FileDialogs.h"
+#include "files/ResultsOut.h"
 #include "ui_RiskWindow.h"
 
 namespace ventaro {
@@ -22,21 +23,7 @@ namespace {
 // A run that ends sooner shows no progress bar at all, so short runs do not flicker.
 constexpr int kProgressDelayMs = 200;
 
-RiskWindow::SaveFileChooser& Chooser()
-{
-    static RiskWindow::SaveFileChooser chooser;
-    return chooser;
-}
-
-QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& name, const QString& filter)
-{
-    if (Chooser()) return Chooser()(parent, caption, name, filter);
-    return QFileDialog::getSaveFileName(parent, caption, name, filter);
-}
-
 enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNoRate, kFailed };
-
-QString CountText(int64_t count) { return QLocale::c().toString(static_cast<qlonglong>(count)); }
 
 // The report, or the failure that ended the run rethrown as itself (QtConcurrent wraps exceptions
 // that are not its own).
@@ -70,8 +57,6 @@ RiskWindow::~RiskWindow()
     watcher_.waitForFinished();
 }
 
-void RiskWindow::SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
-
 void RiskWindow::SetUpControls()
 {
     const std::pair<QComboBox*, const char*> shapes[] = {{ui->shapeInvestment, "Investment per MW"},
@@ -103,6 +88,7 @@ void RiskWindow::SetUpControls()
     for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
             ui->resultsTable->setItem(row, column, new QTableWidgetItem);
+    ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
                                      ui->resultsTable->horizontalHeader()->height() + 2);
     for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(480, 360);
@@ -163,6 +149,13 @@ RateKind RiskWindow::ShownRate() const
 
 bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
 
+// Closing the window ends its run: nothing keeps the cores busy for a window that is gone.
+void RiskWindow::closeEvent(QCloseEvent* event)
+{
+    Cancel();
+    QWidget::closeEvent(event);
+}
+
 void RiskWindow::Run()
 {
     if (!IsRunning()) RunGuarded([this] { Start(); });
@@ -216,8 +209,13 @@ void RiskWindow::Finish()
 
 void RiskWindow::SetRunning(bool running)
 {
-    ui->runButton->setEnabled(!running);
-    ui->cancelButton->setEnabled(running);
+    // The button taking over is enabled first, so the keyboard focus can pass to it rather than
+    // to whatever follows the one being disabled.
+    QPushButton* next = running ? ui->cancelButton : ui->runButton;
+    QPushButton* done = running ? ui->runButton : ui->cancelButton;
+    next->setEnabled(true);
+    if (done->hasFocus()) next->setFocus();
+    done->setEnabled(false);
     ui->progressBar->setValue(0);
     if (running)
         progressDelay_.start();
@@ -279,31 +277,23 @@ void RiskWindow::ShowCharts()
 void RiskWindow::ExportDraws()
 {
     if (!report_) return;
-    const QString path = ChooseSaveFile(this, "Export draws", "risk-draws.csv", "CSV files (*.csv)");
+    const QString path = ChooseFile(
+        *this, FileQuestion::ToSave(tr("Export draws"), "risk-draws.csv", tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
     QSaveFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    const auto fail = [&] {
-        ReportError(QString("Could not write %1: %2").arg(name, file.errorString()).toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) return fail();
-    const bool written = WriteDrawsCsv(*report_, [&file](std::string_view piece) {
-        return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-               static_cast<qint64>(piece.size());
-    });
-    if (!written || !file.commit()) fail();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && WriteDrawsCsv(*report_, [&file](std::string_view piece) {
+            return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+                   static_cast<qint64>(piece.size());
+        });
+    if (!written || !file.commit()) ReportError(CannotWrite(path, file.errorString()).toStdString());
 }
 
 void RiskWindow::SaveChartImage()
 {
-    QCustomPlot* plot =
-        ui->chartTabs->currentWidget() == ui->tornadoTab ? ui->tornadoChart : ui->distributionChart;
-    const QString path = ChooseSaveFile(this, "Save chart image", "risk-chart.png",
-                                        "PNG images (*.png);;PDF documents (*.pdf)");
-    if (path.isEmpty()) return;
-    const bool pdf = path.endsWith(".pdf", Qt::CaseInsensitive);
-    const bool saved = pdf ? plot->savePdf(path) : plot->savePng(path, 0, 0, 2.0);
-    if (!saved) ReportError(QString("Could not write %1").arg(QFileInfo(path).fileName()).toStdString());
+    const bool tornado = ui->chartTabs->currentWidget() == ui->tornadoTab;
+    ventaro::SaveChartImage(*this, tornado ? *ui->tornadoChart : *ui->distributionChart,
+                            tornado ? "risk-tornado.png" : "risk-distribution.png");
 }
 
 }  // namespace ventaro

@@ -25,15 +25,9 @@ class RiskWindow : public QWidget {
     Q_OBJECT
 public:
     using DocumentSource = std::function<ProjectDocument()>;
-    // Asks for a file to write: (parent, caption, suggested name, filter) -> path, empty when the
-    // user gives none.
-    using SaveFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 
     explicit RiskWindow(DocumentSource source, QWidget* parent = nullptr);
     ~RiskWindow() override;
-
-    // Replaces the file dialog, for tests; an empty chooser brings the dialog back.
-    static void SetSaveFileChooser(SaveFileChooser chooser);
 
     RiskVariations Variations() const;
     void Run();
@@ -45,6 +39,9 @@ public:
 
 signals:
     void RunFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetUpControls();

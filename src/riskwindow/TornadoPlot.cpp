@@ -56,16 +56,18 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
     for (size_t i = 0; i < rows.size(); ++i) {
         const double key = count - static_cast<double>(i);
         ticker->addTick(key, RowCaption(rows[i]));
-        for (const auto& [end, bars] : {std::pair{&rows[i].low, low}, std::pair{&rows[i].high, high}}) {
-            const double rate = RateOf(end->rates, kind);
-            if (!std::isfinite(rate)) {
-                AddPlotText(plot, base, key, EndText(*end, kind), Qt::AlignCenter);
-                continue;
-            }
-            const double x = Percent(rate);
-            bars->addData(key, x - base);
-            AddPlotText(plot, x, key, EndText(*end, kind),
-                        Qt::AlignVCenter | (x < base ? Qt::AlignRight : Qt::AlignLeft));
+        const TornadoEnd* ends[] = {&rows[i].low, &rows[i].high};
+        for (int e = 0; e < 2; ++e) {
+            const double rate = RateOf(ends[e]->rates, kind);
+            // An end without a rate has no bar; it and an end at the base rate write their text at
+            // the base line, on the side away from the other end's bar.
+            const double x = std::isfinite(rate) ? Percent(rate) : base;
+            if (std::isfinite(rate)) (e == 0 ? low : high)->addData(key, x - base);
+            const double otherRate = RateOf(ends[1 - e]->rates, kind);
+            const bool otherRight = std::isfinite(otherRate) ? Percent(otherRate) > base : e == 0;
+            const bool leftOfBase = x < base || (x == base && otherRight);
+            AddPlotText(plot, x, key, EndText(*ends[e], kind),
+                        Qt::AlignVCenter | (leftOfBase ? Qt::AlignRight : Qt::AlignLeft));
             left = std::min(left, x);
             right = std::max(right, x);
         }
@@ -78,8 +80,7 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
     plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
                                                    : "Rate of return after exploration (%)");
     AddMarkerLine(plot, base, "Base " + PercentText(baseRate), kBaseColour);
-    plot.legend->setVisible(true);
-    plot.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+    ShowLegendBelow(plot);
     plot.setAccessibleDescription(TornadoDescription(tornado, kind));
     plot.replot();
 }

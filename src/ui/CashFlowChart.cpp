@@ -131,16 +131,24 @@ void ColouredBars::draw(QCPPainter* painter)
     applyDefaultAntialiasingHint(painter);
     painter->setPen(Qt::NoPen);
     // Every bar, not just those inside the key range: a bar beyond an axis end is drawn there.
-    int index = 0;
+    // Neighbours of one colour go to the painter together; it fills them one by one in the same
+    // order, as it would each on its own.
+    QVector<QRectF> run;
     QColor current;
+    const auto flush = [&] {
+        if (run.isEmpty()) return;
+        painter->setBrush(current);
+        painter->drawRects(run.constData(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    int index = 0;
     for (auto it = mDataContainer->constBegin(); it != mDataContainer->constEnd(); ++it, ++index) {
         const QColor colour = barColour(index);
-        if (index == 0 || colour != current) {
-            painter->setBrush(colour);
-            current = colour;
-        }
-        painter->drawRect(drawnRect(it->key, it->value));
+        if (index > 0 && colour != current) flush();
+        current = colour;
+        run.append(drawnRect(it->key, it->value));
     }
+    flush();
 }
 
 CashFlowChart::CashFlowChart(QWidget* parent) : QCustomPlot(parent)

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "ErrorReport.h"
@@ -11,10 +13,19 @@
 namespace ventaro {
 namespace {
 
+// Throws as listing the lines would: at the first year missing from either array, project first.
+void CheckListedYears(const DArray& project, const DArray& exploration, int32_t years)
+{
+    const std::size_t first = std::max<std::size_t>(
+        1, std::min({project.size(), exploration.size(), static_cast<std::size_t>(years) + 1}));
+    if (first > static_cast<std::size_t>(years)) return;
+    project.at(first);
+    exploration.at(first);
+}
+
 // Years 0..years of a flow, the part a listing reads.
 DArray ListedYears(const DArray& values, int32_t years)
 {
-    values.at(years);  // too short throws here, as listing the lines would
     return DArray(values.begin(), values.begin() + years + 1);
 }
 
@@ -42,6 +53,7 @@ void DeferredListing::Add(const DArray& project, const DArray& exploration, int3
         BringUpToDate();
         ListExplorationYearsAdd(memo_, project, exploration, years);
     } else if (years >= 1) {
+        CheckListedYears(project, exploration, years);
         linesKept_.push_back(Lines{ListedYears(project, years), ListedYears(exploration, years), years});
     }
 }

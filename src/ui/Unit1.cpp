@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +20,7 @@
 #include "accessibility/AccessibleControls.h"
 #include "files/ProjectSession.h"
 #include "files/ResultsOut.h"
+#include "help/HelpWindows.h"
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
 #include "status/CalculationStatus.h"
@@ -75,19 +76,14 @@ QFont PixelFont(QFont font, int pixels)
 // "MS Sans Serif" is seldom installed, and the usual stand-in for a missing face is much wider:
 // Arial or its metric twin is nearest in width, so the value labels keep clear of the fields.
 // Substituting before the controls exist lets them measure their texts once, in the right face.
+// Qt tries the substitutes in order only when the face itself is not installed, and matches each by
+// its installed name, so nothing needs to be looked up here: the font database is read once, when
+// the first text is measured.
 void SubstituteMissingSansFace()
 {
-    // The installed families by their own names: asking for each name would resolve aliases
-    // through fontconfig, which costs more than the whole list.
-    const QStringList installed = QFontDatabase::families();
-    const QString face = QStringLiteral("MS Sans Serif");
-    if (installed.contains(face)) return;
-    for (const char* standIn : {"Arial", "Liberation Sans", "Arimo"}) {
-        if (installed.contains(standIn)) {
-            QFont::insertSubstitution(face, standIn);
-            return;
-        }
-    }
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 }
 
 template <typename Control>
@@ -129,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // rather than each being told of a font change.
     SubstituteMissingSansFace();
     setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
+    InstallAccessibleInterfaces();
     ui->setupUi(this);
     listing_ = new DeferredListing(*ui->Memo1);
     SetPixelFonts();
@@ -277,6 +274,15 @@ void TForm1::ReportInputChanges()
         connect(value, &AutoSizeLabel::textShown, this, &TForm1::InputsChanged);
 }
 
+void TForm1::AddHelpCommands(ProjectMenu& menu)
+{
+    auto* windows = new HelpWindows(*this);
+    menu.addAction(tr("&Help"), QKeySequence::HelpContents, windows, &HelpWindows::showHelp)
+        ->setObjectName("HelpAction");
+    menu.addAction(tr("&About Ventaro"), QKeySequence(), windows, &HelpWindows::showAbout)
+        ->setObjectName("AboutAction");
+}
+
 void TForm1::CreateMenu()
 {
     session_ = new ProjectSession(*this);
@@ -293,6 +299,8 @@ void TForm1::CreateMenu()
                    [this] { SaveChartImage(*this, session_->path()); });
     menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
                    [this] { CopyResults(*this); });
+    menu.addSeparator();
+    AddHelpCommands(menu);
     menu.addSeparator();
     menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 }

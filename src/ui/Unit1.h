@@ -140,6 +140,7 @@ private:
     bool Run(const Handler& handler);  // false when the handler reported an error
     void ReportInputChanges();
     void CreateMenu();
+    void AddHelpCommands(ProjectMenu& menu);
     void ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit& high, AutoSizeLabel& value);
     ErrorContext ProjectReadingContext();
     ErrorContext ExplorationReadingContext();

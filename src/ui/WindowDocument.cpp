@@ -11,6 +11,7 @@
 
 #include "ErrorReport.h"
 #include "Unit1.h"
+#include "status/CalculationStatus.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -114,11 +115,13 @@ void TForm1::ShowDocument(const ProjectDocument& document)
         // As the duration button's own handler leaves them.
         ShowYearSliders(selected >= 1, selected >= 2);
     }
-    // As start-up calculates; an error is reported and the texts stay as set.
-    RunGuarded([this] {
+    // As start-up calculates; an error is reported and the texts stay as set. The status bar
+    // follows as after a click on "Calculate".
+    const bool succeeded = RunGuarded([this] {
         Button1Click();
         Button3Click();
     });
+    status_->ended(CalculationStatus::Calculation::Project, succeeded, state_);
     emit InputsChanged();
 }
 

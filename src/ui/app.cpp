@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "RiskCommand.h"
 #include "launch/Application.h"
 #include "launch/CommandLine.h"
 
@@ -23,5 +24,5 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     ventaro::SetUpApplication();
-    return ventaro::RunWindow(request.file);
+    return ventaro::RunWindow(request.file, ventaro::AddRiskCommand);
 }

@@ -25,37 +25,6 @@
 namespace ventaro {
 namespace {
 
-// What the window holds, as a document.
-ProjectDocument DocumentOf(const TForm1& form)
-{
-    const auto row = [&form](int n) {
-        ValueRow row;
-        row.min = form.Text("Edit" + std::to_string(2 * n - 1));
-        row.max = form.Text("Edit" + std::to_string(2 * n));
-        row.position = form.findChild<QScrollBar*>(QString("ScrollBar%1").arg(n))->value();
-        row.value = form.Text("Label" + std::to_string(n));
-        return row;
-    };
-    ProjectDocument document;
-    document.investment = row(1);
-    document.omCost = row(2);
-    document.elecPrice = row(3);
-    document.makeUpCost = row(4);
-    document.capacity = form.Text("Edit9");
-    document.capacityFactor = form.Text("Edit10");
-    document.commercialPeriod = form.Text("Edit11");
-    document.explorationPortion = form.Text("Edit12");
-    document.yearsBetweenCampaigns = form.Text("Edit13");
-    document.taxRate = form.Text("Edit14");
-    document.wellsPerCampaign = form.Text("Edit15");
-    document.maxExplorationCost = form.Text("Edit16");
-    for (int button = 1; button <= 3; ++button)
-        if (form.Checked("RadioButton" + std::to_string(button))) document.constructionYears = 5 + button;
-    for (int slider = 1; slider <= 8; ++slider)
-        document.yearSliders[slider - 1] = form.Position("TrackBar" + std::to_string(slider));
-    return document;
-}
-
 void ExpectBars(const CashFlowChart& chart, const DArray& flow, int32_t years)
 {
     const auto bars = chart.bars()->data();
@@ -97,7 +66,7 @@ TEST_P(ScenarioAgainstWindow, GivesTheWindowsFigures)
 {
     GetParam().change(*form_);
     RunGuarded([&] { form_->Button1Click(); });
-    const ScenarioResult result = RunScenario(DocumentOf(*form_));
+    const ScenarioResult result = RunScenario(form_->CurrentDocument());
     ASSERT_TRUE(result.ok()) << result.error;
 
     const ProjectState& state = result.state;
@@ -145,7 +114,7 @@ TEST(ScenarioAgainstWindowStartUp, ReadsAsTheDefaultProject)
 {
     TForm1 form;
     form.FormCreate();
-    EXPECT_TRUE(DocumentOf(form) == DefaultProject());
+    EXPECT_TRUE(form.CurrentDocument() == DefaultProject());
 }
 
 class ScenarioFailureAgainstWindow : public ScenarioAgainstWindow {};
@@ -156,7 +125,7 @@ TEST_P(ScenarioFailureAgainstWindow, EndsWithTheWindowsMessage)
     testing::ErrorRecorder reports;
     RunGuarded([&] { form_->Button1Click(); });
     ASSERT_EQ(reports.texts().size(), 1);
-    EXPECT_EQ(RunScenario(DocumentOf(*form_)).error, reports.texts().first().toStdString());
+    EXPECT_EQ(RunScenario(form_->CurrentDocument()).error, reports.texts().first().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

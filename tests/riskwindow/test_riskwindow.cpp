@@ -1,5 +1,6 @@
 // The risk window as a user drives it: controls set, Run pressed, results read back from the
 // table and the charts; its draws against the main window's own figures for the same texts.
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -10,37 +11,45 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "CalcRun.h"
 #include "CashFlowChart.h"
+#include "FileDialogAnswers.h"
 #include "GuiTestSupport.h"
 #include "ResultTexts.h"
+#include "RiskCommand.h"
 #include "RiskPlotting.h"
 #include "RiskWindow.h"
 #include "Unit1.h"
+#include "menu/ProjectMenu.h"
 
 namespace ventaro {
 namespace {
 
+// The main window after start-up with its "Risk…" command, and the risk window it opens.
 class RiskWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_ = std::make_unique<RiskWindow>([this] { return document_; });
+        form_.FormCreate();
+        AddRiskCommand(form_);
+        testing::ShowActive(form_);
+        QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier);
+        window_ = form_.findChild<RiskWindow*>();
+        ASSERT_NE(window_, nullptr);
     }
-    void TearDown() override { RiskWindow::SetSaveFileChooser({}); }
 
     template <typename Widget>
     Widget* find(const char* name) const
@@ -58,18 +67,44 @@ protected:
     void RunDraws(int draws)
     {
         find<QSpinBox>("drawsBox")->setValue(draws);
-        QSignalSpy finished(window_.get(), &RiskWindow::RunFinished);
+        QSignalSpy finished(window_, &RiskWindow::RunFinished);
         QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
         ASSERT_TRUE(finished.wait(120'000));
     }
 
-    ProjectDocument document_ = DefaultProject();
-    std::unique_ptr<RiskWindow> window_;
+    TForm1 form_;
+    RiskWindow* window_ = nullptr;
 };
+
+TEST_F(RiskWindowTest, TheMenuCommandOpensOneRiskWindowBeforeQuit)
+{
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->windowTitle(), "Risk - Ventaro");
+    EXPECT_TRUE(window_->isWindow());
+    QStringList commands;
+    for (const QAction* action : form_.Menu().menu()->actions())
+        commands << (action->isSeparator()
+                         ? "-"
+                         : action->text().remove('&') + ' ' + action->shortcut().toString());
+    ASSERT_GE(commands.size(), 3);
+    EXPECT_EQ(commands.mid(commands.size() - 3), (QStringList{"Risk… Ctrl+R", "-", "Quit Ctrl+Q"}));
+    window_->close();
+    QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(form_.findChildren<RiskWindow*>().size(), 1);
+}
+
+// Each run analyses the main window as it is then.
+TEST_F(RiskWindowTest, ARunReadsTheMainWindowsCurrentInputs)
+{
+    form_.findChild<QLineEdit*>("Edit9")->setText("80");
+    RunDraws(100);
+    EXPECT_EQ(window_->Report()->plan.document.capacity, "80");
+    EXPECT_EQ(window_->Report()->plan.document, form_.CurrentDocument());
+}
 
 TEST_F(RiskWindowTest, ARunShowsItsResults)
 {
-    EXPECT_EQ(window_->windowTitle(), "Risk - Ventaro");
     RunDraws(300);
     const std::optional<RiskReport>& report = window_->Report();
     ASSERT_TRUE(report.has_value());
@@ -106,7 +141,7 @@ TEST_F(RiskWindowTest, ARunShowsItsResults)
 TEST_F(RiskWindowTest, DrawsAgreeWithTheMainWindowForTheSameTexts)
 {
     find<QCheckBox>("varyCapacityFactor")->setChecked(true);
-    TForm1 form;
+    TForm1 form;  // a second main window, so the one the risk window reads stays as it is
     form.FormCreate();
     RunDraws(100);
     const RiskReport& report = *window_->Report();
@@ -169,12 +204,12 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     RunDraws(200);  // results of an earlier run, which must not stay beside a cancelled one
     ASSERT_TRUE(window_->Report().has_value());
     find<QSpinBox>("drawsBox")->setValue(1'000'000);
-    QSignalSpy finished(window_.get(), &RiskWindow::RunFinished);
+    QSignalSpy finished(window_, &RiskWindow::RunFinished);
     QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
     ASSERT_TRUE(window_->IsRunning());
     EXPECT_FALSE(find<QPushButton>("runButton")->isEnabled());
     QTest::qWait(400);  // a million draws take seconds: the run is still going
-    EXPECT_TRUE(find<QProgressBar>("progressBar")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(find<QProgressBar>("progressBar")->isVisibleTo(window_));
     QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(60'000));
     EXPECT_FALSE(window_->Report().has_value());
@@ -182,13 +217,20 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     EXPECT_EQ(find<QCustomPlot>("tornadoChart")->plottableCount(), 0);
     EXPECT_EQ(find<QCustomPlot>("distributionChart")->plottableCount(), 0);
     EXPECT_FALSE(find<QPushButton>("exportDrawsButton")->isEnabled());
-    EXPECT_FALSE(find<QProgressBar>("progressBar")->isVisibleTo(window_.get()));
+    EXPECT_FALSE(find<QProgressBar>("progressBar")->isVisibleTo(window_));
     EXPECT_TRUE(find<QLabel>("statusLabel")->text().startsWith("Cancelled"));
+
+    // Closing the window ends a run as Cancel does.
+    QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
+    ASSERT_TRUE(window_->IsRunning());
+    window_->close();
+    ASSERT_TRUE(finished.wait(60'000));
+    EXPECT_FALSE(window_->Report().has_value());
 }
 
 TEST_F(RiskWindowTest, ALimitThatIsNoNumberIsReportedAndNothingRuns)
 {
-    document_.elecPrice.max = "0,1";
+    form_.findChild<QLineEdit*>("Edit6")->setText("0,1");  // the electricity price's Max
     testing::ErrorRecorder errors;
     QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
     EXPECT_FALSE(window_->IsRunning());
@@ -203,14 +245,13 @@ TEST_F(RiskWindowTest, ALimitThatIsNoNumberIsReportedAndNothingRuns)
 TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
 {
     QTemporaryDir dir;
-    QString next;
-    RiskWindow::SetSaveFileChooser(
-        [&next](QWidget*, const QString&, const QString&, const QString&) { return next; });
+    testing::FileDialogAnswers answers;
     RunDraws(150);
 
-    next = dir.filePath("draws.csv");
+    answers.choose(dir.filePath("draws.csv"));
     QTest::mouseClick(find<QPushButton>("exportDrawsButton"), Qt::LeftButton);
-    QFile csv(next);
+    EXPECT_EQ(answers.fileQuestions().back().suggestedPath, "risk-draws.csv");
+    QFile csv(dir.filePath("draws.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     EXPECT_EQ(lines.size(), 152);  // header, 150 rows, and the empty piece after the last line end
@@ -219,23 +260,23 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
         "draw,investmentMUSDPerMW,omCostUSDPerKWh,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,"
         "explorationIRR,error\r");
 
-    next = dir.filePath("tornado.png");
+    answers.choose(dir.filePath("tornado.png"));
     QTest::mouseClick(find<QPushButton>("saveChartButton"), Qt::LeftButton);
-    const QImage image(next);
-    const auto* chart = find<QCustomPlot>("tornadoChart");
-    EXPECT_EQ(image.size(), chart->size() * 2);
+    EXPECT_EQ(answers.fileQuestions().back().suggestedPath, "risk-tornado.png");
+    EXPECT_EQ(QImage(dir.filePath("tornado.png")).size(), find<QCustomPlot>("tornadoChart")->size() * 2);
 
-    next = dir.filePath("tornado.pdf");
+    find<QTabWidget>("chartTabs")->setCurrentIndex(1);
+    answers.choose(dir.filePath("distribution.pdf"));
     QTest::mouseClick(find<QPushButton>("saveChartButton"), Qt::LeftButton);
-    QFile pdf(next);
+    QFile pdf(dir.filePath("distribution.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
-    next = dir.filePath("missing/draws.csv");
+    answers.choose(dir.filePath("missing/draws.csv"));
     testing::ErrorRecorder errors;
     QTest::mouseClick(find<QPushButton>("exportDrawsButton"), Qt::LeftButton);
     ASSERT_EQ(errors.texts().size(), 1);
-    EXPECT_TRUE(errors.texts()[0].startsWith("Could not write draws.csv"));
+    EXPECT_TRUE(errors.texts()[0].startsWith("draws.csv could not be written: "));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +47,19 @@ ErrorRecorder::ErrorRecorder()
 }
 
 ErrorRecorder::~ErrorRecorder() { SetErrorSink(FailOnReport); }
+
+StyleInUse::StyleInUse(const QString& style, const QPalette* palette)
+    : previousStyle_(QApplication::style()->name()), previousPalette_(QApplication::palette())
+{
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(palette ? *palette : QApplication::style()->standardPalette());
+}
+
+StyleInUse::~StyleInUse()
+{
+    QApplication::setStyle(QStyleFactory::create(previousStyle_));
+    QApplication::setPalette(previousPalette_);
+}
 
 ModalDialogsAllowed::ModalDialogsAllowed() { ++modalAllowance; }
 ModalDialogsAllowed::~ModalDialogsAllowed() { --modalAllowance; }

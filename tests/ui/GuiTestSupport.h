@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the GUI tests: a recorder for error reports, a guard against unexpected
 // modal dialogs, and window activation (Qt sends focus events only to the active window).
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,20 @@ public:
     ~ModalDialogsAllowed();
     ModalDialogsAllowed(const ModalDialogsAllowed&) = delete;
     ModalDialogsAllowed& operator=(const ModalDialogsAllowed&) = delete;
+};
+
+// While one lives, the application draws with the named style and, if given, the palette; the
+// previous ones come back after.
+class StyleInUse {
+public:
+    explicit StyleInUse(const QString& style, const QPalette* palette = nullptr);
+    ~StyleInUse();
+    StyleInUse(const StyleInUse&) = delete;
+    StyleInUse& operator=(const StyleInUse&) = delete;
+
+private:
+    QString previousStyle_;
+    QPalette previousPalette_;
 };
 
 // Installed once by the test main: unexpected reports and modal dialogs fail the running test.

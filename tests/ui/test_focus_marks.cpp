@@ -3,9 +3,6 @@
 // from how it looked a step before.
 #include <QApplication>
 #include <QImage>
-#include <QScopeGuard>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
@@ -27,9 +24,7 @@ QString NameOf(const QWidget* widget)
 
 TEST(FocusMark, ShowsOnEveryControlTheTabKeyReaches)
 {
-    const QString previousStyle = QApplication::style()->name();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previousStyle)); });
+    testing::StyleInUse fusion("Fusion");
     TForm1 form;
     form.FormCreate();
     testing::ShowActive(form);

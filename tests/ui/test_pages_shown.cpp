@@ -10,10 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "CashFlowChart.h"
+#include "DeferredListing.h"
 #include "GuiTestSupport.h"
+#include "Presentation.h"
 #include "TestRows.h"
 #include "Unit1.h"
 
@@ -163,6 +166,45 @@ INSTANTIATE_TEST_SUITE_P(Sessions, BehindThenShown,
                                                        return project + CalculateExploration(window);
                                                    },
                                                    "<no error>Floating point overflow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The message of the std::out_of_range that `step` throws.
+std::string OutOfRange(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::out_of_range& error) {
+        return error.what();
+    }
+    return "<no error>";
+}
+
+struct ShortArrays {
+    const char* name;
+    std::size_t projectLength;
+    std::size_t explorationLength;
+};
+
+class HiddenListing : public ::testing::TestWithParam<ShortArrays> {};
+
+TEST_P(HiddenListing, FailsOnShortArraysAsListingAtOnce)
+{
+    const DArray project(GetParam().projectLength, 1.0L);
+    const DArray exploration(GetParam().explorationLength, 2.0L);
+    QPlainTextEdit shown;
+    const std::string atOnce = OutOfRange([&] { ListExplorationYearsAdd(shown, project, exploration, 5); });
+    QPlainTextEdit hidden;
+    DeferredListing listing(hidden);
+    EXPECT_EQ(OutOfRange([&] { listing.Add(project, exploration, 5); }), atOnce);
+    EXPECT_NE(atOnce, "<no error>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrays, HiddenListing,
+                         ::testing::Values(ShortArrays{"ProjectShort", 3, 6},
+                                           ShortArrays{"ExplorationShort", 6, 4},
+                                           ShortArrays{"ExplorationShorter", 4, 3},
+                                           ShortArrays{"BothEmpty", 0, 0},
+                                           ShortArrays{"ProjectOnlyYearZero", 1, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,14 @@ TEST_F(ProjectFiles, CalculationErrorOfAnOpenedFileIsReportedAndItsTextsStay)
     EXPECT_TRUE(errors.texts().front().contains("lots")) << errors.texts().front().toStdString();
     EXPECT_EQ(Find<QLineEdit>("Edit9")->text(), "lots");
     EXPECT_EQ(Title(), "bad.ventaro - Ventaro");
+}
+
+TEST_F(ProjectFiles, StatusBarSpeaksOfAnOpenedFileAsOfACalculation)
+{
+    WriteFile("odd.ventaro", R"({"taxRate": "1.5"})");
+    Open(*window, "odd.ventaro");
+    EXPECT_TRUE(Find<QStatusBar>("StatusBar1")->currentMessage().contains("tax rate"))
+        << Find<QStatusBar>("StatusBar1")->currentMessage().toStdString();
 }
 
 // ---- reading ----
@@ -302,6 +311,20 @@ INSTANTIATE_TEST_SUITE_P(Choices, CloseWithChanges,
                                            CloseCase{"Discard", UnsavedChoice::Discard, false, false},
                                            CloseCase{"Cancel", UnsavedChoice::Cancel, true, false}),
                          RowName<CloseCase>);
+
+TEST_F(ProjectFiles, CloseStaysOpenWhenTheChosenSaveFails)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("gone"));
+    SaveAs("gone/plant.ventaro");
+    ASSERT_TRUE(QDir(Path("gone")).removeRecursively());
+    Type("Edit9", "60");
+    answers.answer(UnsavedChoice::Save);
+    testing::ErrorRecorder errors;
+    Click("Button2");
+    EXPECT_EQ(errors.texts().size(), 1);
+    EXPECT_TRUE(window->isVisible());  // the changes are not lost
+    EXPECT_EQ(Title(), "plant.ventaro* - Ventaro");
+}
 
 TEST_F(ProjectFiles, EveryWayOfClosingAsksAndNoneAsksWithoutChanges)
 {

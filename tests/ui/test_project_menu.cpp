@@ -38,7 +38,8 @@ TEST_F(ProjectMenuTest, CornerButtonHoldsTheCommandsWithTheirKeys)
     }
     EXPECT_EQ(commands, (QStringList{"Open… Ctrl+O", "Save Ctrl+S", "Save As… Ctrl+Shift+S",
                                      "Export cash flows… Ctrl+E", "Save chart image… ",
-                                     "Copy results Ctrl+Shift+C", "Quit Ctrl+Q"}));
+                                     "Copy results Ctrl+Shift+C", "Help F1", "About Ventaro ",
+                                     "Quit Ctrl+Q"}));
 }
 
 TEST_F(ProjectMenuTest, ClickOpensTheMenuAndReturnPicksItsFirstCommand)
@@ -55,6 +56,18 @@ TEST_F(ProjectMenuTest, ClickOpensTheMenuAndReturnPicksItsFirstCommand)
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(answers.fileQuestions().size(), 1);
     EXPECT_EQ(answers.fileQuestions().front().kind, FileQuestion::Open);
+}
+
+TEST_F(ProjectMenuTest, F10DropsTheMenuDownFromAField)
+{
+    Find("Edit9")->setFocus();
+    bool shown = false;
+    QTimer::singleShot(0, window.get(), [this, &shown] {
+        shown = window->Menu().menu()->isVisible();
+        window->Menu().menu()->close();
+    });
+    Press(QKeySequence(Qt::Key_F10));
+    EXPECT_TRUE(shown);
 }
 
 // Takes every key for itself, as an X11 line edit takes Ctrl+E for "end of line".

@@ -7,11 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -90,10 +88,8 @@ class TextContrastUnder : public ::testing::TestWithParam<Theme> {
 protected:
     void SetUp() override
     {
-        previousPalette_ = QApplication::palette();
-        previousStyle_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setPalette(GetParam().dark ? DarkPalette() : QApplication::style()->standardPalette());
+        const QPalette dark = DarkPalette();
+        style_ = std::make_unique<testing::StyleInUse>("Fusion", GetParam().dark ? &dark : nullptr);
         form_ = std::make_unique<TForm1>();
         form_->FormCreate();
         form_->show();
@@ -101,8 +97,7 @@ protected:
     void TearDown() override
     {
         form_.reset();
-        QApplication::setStyle(QStyleFactory::create(previousStyle_));
-        QApplication::setPalette(previousPalette_);
+        style_.reset();
     }
 
     // Each control's text region in window coordinates, by the control's name.
@@ -139,8 +134,7 @@ protected:
         return regions;
     }
 
-    QPalette previousPalette_;
-    QString previousStyle_;
+    std::unique_ptr<testing::StyleInUse> style_;
     std::unique_ptr<TForm1> form_;
 };
 
@@ -173,9 +167,7 @@ int FilledPixels(QSlider& slider)
 
 TEST(YearSliderLook, FillGrowsFromMinTowardsMax)
 {
-    const QString previousStyle = QApplication::style()->name();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previousStyle)); });
+    testing::StyleInUse fusion("Fusion");
     TForm1 form;
     form.FormCreate();
     form.show();

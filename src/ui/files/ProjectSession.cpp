@@ -1,7 +1,7 @@
 #include "files/ProjectSession.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -126,8 +126,9 @@ bool ProjectSession::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             break;
-        case QEvent::DragEnter: {
-            auto* drag = static_cast<QDragEnterEvent*>(event);
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
             if (!DroppedFile(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
             return true;
         }

@@ -25,12 +25,12 @@ const ScenarioResult* ResultsOrReport(const TForm1& window)
     return results;
 }
 
+}  // namespace
+
 QString CannotWrite(const QString& path, const QString& reason)
 {
     return QObject::tr("%1 could not be written: %2").arg(QFileInfo(path).fileName(), reason);
 }
-
-}  // namespace
 
 QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix)
 {
@@ -54,20 +54,23 @@ void ExportCashFlows(TForm1& window, const QString& projectPath)
         ReportError(CannotWrite(path, file.errorString()).toStdString());
 }
 
-void SaveChartImage(TForm1& window, const QString& projectPath)
+void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath)
 {
     const QString path = ChooseFile(
-        window,
-        FileQuestion::ToSave(QObject::tr("Save chart image"), ResultFileName(projectPath, "chart", "png"),
-                             QObject::tr("PNG images (*.png);;PDF documents (*.pdf)"), "png"));
+        parent, FileQuestion::ToSave(QObject::tr("Save chart image"), suggestedPath,
+                                     QObject::tr("PNG images (*.png);;PDF documents (*.pdf)"), "png"));
     if (path.isEmpty()) return;
 
     // QCustomPlot writes the file itself and says only whether that worked.
-    CashFlowChart& chart = window.FrontChart();
     const bool pdf = QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
     const bool written = pdf ? chart.savePdf(path) : chart.savePng(path, 0, 0, 2.0);
     if (!written)
         ReportError(CannotWrite(path, QObject::tr("the folder is missing or not writable")).toStdString());
+}
+
+void SaveChartImage(TForm1& window, const QString& projectPath)
+{
+    SaveChartImage(window, window.FrontChart(), ResultFileName(projectPath, "chart", "png"));
 }
 
 void CopyResults(const TForm1& window)

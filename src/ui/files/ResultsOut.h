@@ -5,6 +5,9 @@
 // told why there are none. A file that cannot be written is reported.
 #include <QString>
 
+class QCustomPlot;
+class QWidget;
+
 namespace ventaro {
 
 class TForm1;
@@ -13,8 +16,14 @@ class TForm1;
 // `fallback` + suffix without a project file.
 QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix);
 
+// "<file name> could not be written: <reason>", as every failed write of results says it.
+QString CannotWrite(const QString& path, const QString& reason);
+
 void ExportCashFlows(TForm1& window, const QString& projectPath);
-// PDF (vector) for a ".pdf" name, otherwise PNG at twice the screen's resolution.
+// Asks for a file and saves `chart` there: PDF (vector) for a ".pdf" name, otherwise PNG at twice
+// the screen's resolution. `suggestedPath` is the name the question offers.
+void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath);
+// The window's chart in front.
 void SaveChartImage(TForm1& window, const QString& projectPath);
 void CopyResults(const TForm1& window);
 

@@ -17,11 +17,12 @@ void SetUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ventaro.svg")));
 }
 
-int RunWindow(const QString& file)
+int RunWindow(const QString& file, const std::function<void(TForm1&)>& extend)
 {
     TForm1 Form1;
     // A failing start-up calculation is reported; the window still opens with what it reached.
     RunGuarded([&] { Form1.FormCreate(); });
+    if (extend) extend(Form1);
     Form1.show();
     if (!file.isEmpty()) Form1.Session().openFile(file);
     return QApplication::exec();

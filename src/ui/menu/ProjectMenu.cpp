@@ -17,22 +17,27 @@ ProjectMenu::ProjectMenu(QTabWidget& tabs, QWidget& window)
     button_->setObjectName("MenuButton");
     button_->setText(tr("Menu"));
     button_->setAccessibleName(tr("Menu"));
-    button_->setToolTip(tr("Open, save, export and copy"));
+    button_->setToolTip(tr("Open, save, export, copy and help (F10)"));
     button_->setMenu(menu_);
     button_->setPopupMode(QToolButton::InstantPopup);
     // A raised button draws its own face in the theme's colours, so its text stays readable on
     // the window's fixed green under any theme.
     button_->setAutoRaise(false);
-    // Reached with the mouse or its own keys, so the window's tab order stays as it is.
+    // Out of the tab order, which stays as it was; F10 drops the menu down, as on most desktops.
     button_->setFocusPolicy(Qt::NoFocus);
+    auto* drop = new QAction(button_);
+    drop->setShortcut(Qt::Key_F10);
+    window_.addAction(drop);
+    connect(drop, &QAction::triggered, button_, &QToolButton::showMenu);
     tabs.setCornerWidget(button_, Qt::TopRightCorner);
     // Every widget of the window, whenever it was made, asks here before it claims a key.
     qApp->installEventFilter(this);
 }
 
-QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys)
+QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys, QAction* before)
 {
-    QAction* action = menu_->addAction(text);
+    auto* action = new QAction(text, menu_);
+    menu_->insertAction(before, action);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window_.addAction(action);
@@ -40,6 +45,14 @@ QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys)
 }
 
 void ProjectMenu::addSeparator() { menu_->addSeparator(); }
+
+QAction* ProjectMenu::lastSeparator() const
+{
+    const QList<QAction*> actions = menu_->actions();
+    const auto last =
+        std::find_if(actions.rbegin(), actions.rend(), [](const QAction* a) { return a->isSeparator(); });
+    return last == actions.rend() ? nullptr : *last;
+}
 
 bool ProjectMenu::isCommandKey(const QKeySequence& keys) const
 {

@@ -30,6 +30,16 @@ public:
         return action;
     }
     void addSeparator();
+    // A command of a window that builds on this one, after the commands above and ahead of the
+    // last group (Quit), so the menu keeps its closing command at its end.
+    template <typename Context, typename Slot>
+    QAction* addActionBeforeLastGroup(const QString& text, const QKeySequence& keys, Context* context,
+                                      Slot slot)
+    {
+        QAction* action = addCommand(text, keys, lastSeparator());
+        connect(action, &QAction::triggered, context, slot);
+        return action;
+    }
 
     QToolButton* button() const { return button_; }
     QMenu* menu() const { return menu_; }
@@ -39,7 +49,9 @@ protected:
 
 private:
     bool isCommandKey(const QKeySequence& keys) const;
-    QAction* addCommand(const QString& text, const QKeySequence& keys);
+    // Appended, or placed before `before`.
+    QAction* addCommand(const QString& text, const QKeySequence& keys, QAction* before = nullptr);
+    QAction* lastSeparator() const;
 
     QWidget& window_;
     QToolButton* button_;

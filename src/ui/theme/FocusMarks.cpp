@@ -23,7 +23,9 @@ FocusMarks::FocusMarks(QWidget& window) : QObject(&window), window_(window), fra
 
 void FocusMarks::follow(QWidget* focus)
 {
-    if (focus && focus->window() == &window_ && NeedsMark(*focus)) {
+    // As the style's own marks: shown once the keyboard has moved the focus, not for the mouse.
+    if (focus && focus->window() == &window_ && NeedsMark(*focus) &&
+        window_.testAttribute(Qt::WA_KeyboardFocusChange)) {
         frame_->setWidget(focus);
         frame_->show();
     } else if (!focus || focus->window() == &window_) {

@@ -1,0 +1,75 @@
+#include "HelpDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ventaro {
+
+HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("HelpDialog");
+    setWindowTitle(tr("Ventaro Help"));
+    auto* page = new QTextBrowser(this);
+    page->setObjectName("HelpPage");
+    page->setAccessibleName(tr("Help page"));
+    page->setOpenLinks(false);
+    page->setHtml(pageText());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page);
+    layout->addWidget(buttons);
+    resize(560, 520);
+}
+
+QString HelpDialog::pageText()
+{
+    return tr(
+        "<h2>Ventaro</h2>"
+        "<p>Ventaro works out the yearly cash flow of a geothermal power project, after tax, and its "
+        "internal rate of return. A second calculation pays for new exploration out of the profitable "
+        "years and shows what is left. Money is in millions of US dollars (M USD); years count from "
+        "the first year of construction.</p>"
+        "<h3>Project page</h3>"
+        "<p><b>Invest, OM cost, Elec Price, Mk Up</b>: the investment per MW of capacity (M USD), the "
+        "operation and maintenance cost and the electricity price (USD per kWh), and the cost of one "
+        "make-up well (M USD). Each is chosen by its slider between the figure in its <b>Min</b> field "
+        "(slider at the left end) and the one in its <b>Max</b> field (right end), in tenths of the "
+        "way; the bold figure beside the caption is the value the calculation uses. Type new limits to "
+        "move the range: the bold figure follows when you leave the field.</p>"
+        "<p><b>wells every ... years</b>: how many make-up wells are drilled in each campaign, and the "
+        "years between campaigns. <b>Capacity, MW</b>: the plant's capacity. <b>Capacity Factor</b>: "
+        "the fraction of the year the plant runs at full output (0.95 is 95 percent). <b>Tax</b>: the "
+        "tax rate on each profitable year, as a fraction. <b>Commercial Period</b>: the years of "
+        "operation after construction. Price escalation and inflation are fixed and take no part.</p>"
+        "<p><b>Project duration</b>: construction takes 6, 7 or 8 years. The sliders under "
+        "<b>Cost distribution by year</b> spread the investment over those years: the higher a "
+        "slider (towards <b>Max</b>), the larger that year's share. The shares always add up to the "
+        "whole investment.</p>"
+        "<p>Press <b>Calculate</b> (or Return in any field) to draw the project cash flow: blue bars "
+        "for years that earn, red for years that cost. The title gives the internal rate of return, "
+        "the line below the chart the total investment. Calculate is grey when nothing has changed "
+        "since the last calculation.</p>"
+        "<h3>Exploration page</h3>"
+        "<p>From the first year on, the <b>Portion of profit for exp.</b> (a fraction: 0.1 is 10 "
+        "percent) of every profitable year's cash flow is set aside for exploration, until the "
+        "<b>Max exp cost</b> (M USD) has been collected; the year that reaches it is collected in full. "
+        "The chart shows the cash flow left to the project, its title the rate of return that remains, "
+        "and the line below it the exploration cycle: the years of operation it took to collect the "
+        "money. The listing on the right has one line per year: the year, the project cash flow and "
+        "the cash flow left after exploration funding.</p>"
+        "<p>The exploration Calculate uses the project cash flow of the last project calculation.</p>"
+        "<h3>Reading the results</h3>"
+        "<p>A rate of return shown as <b>n/a</b> means the cash flow has none: it never changes sign, "
+        "for example when the project never pays back or every year is zero. If a calculation stops "
+        "on an input that is not a number, the message names the field and the field gets the focus; "
+        "the charts keep the last results that were worked out, as the status bar says.</p>"
+        "<h3>Keys</h3>"
+        "<p>Tab and Shift+Tab move between controls, Ctrl+Tab and Ctrl+Shift+Tab between pages, arrow "
+        "and Page keys move a slider, Return calculates, F10 opens the menu, F1 opens this page and "
+        "Escape closes it.</p>");
+}
+
+}  // namespace ventaro
