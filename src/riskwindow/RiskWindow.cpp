@@ -52,9 +52,13 @@ RiskWindow::~RiskWindow()
 {
     // The worker reads nothing of the window, but its result would reach a watcher that is gone.
     watcher_.disconnect();
-    if (!IsRunning()) return;
-    watcher_.cancel();
-    watcher_.waitForFinished();
+    exportWatcher_.disconnect();
+    if (IsRunning()) {
+        watcher_.cancel();
+        watcher_.waitForFinished();
+    }
+    // The export holds its own share of the report; the file is left complete or untouched.
+    if (exportWatcher_.isRunning()) exportWatcher_.waitForFinished();
 }
 
 void RiskWindow::SetUpControls()
@@ -115,6 +119,7 @@ void RiskWindow::ConnectControls()
             [this] { RunGuarded([this] { SaveChartImage(); }); });
     connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &RiskWindow::Finish);
+    connect(&exportWatcher_, &QFutureWatcherBase::finished, this, &RiskWindow::FinishExport);
     connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, ui->progressBar, &QProgressBar::setRange);
     connect(&watcher_, &QFutureWatcherBase::progressValueChanged, ui->progressBar, &QProgressBar::setValue);
     progressDelay_.setSingleShot(true);
@@ -200,7 +205,7 @@ void RiskWindow::Finish()
         // A run that failed as a whole (out of memory) is reported and shows nothing.
         ShowNothing(QString());
         RunGuarded([this] {
-            report_ = TakeReport(watcher_.future());
+            report_ = std::make_shared<const RiskReport>(TakeReport(watcher_.future()));
             ShowReport();
         });
     }
@@ -260,7 +265,7 @@ void RiskWindow::ShowReport()
     for (const ErrorCount& error : report.errors)
         status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
     ui->statusLabel->setText(status.join('\n'));
-    ui->exportDrawsButton->setEnabled(true);
+    ui->exportDrawsButton->setEnabled(!exportWatcher_.isRunning());
     ui->saveChartButton->setEnabled(true);
     ShowCharts();
 }
@@ -274,19 +279,31 @@ void RiskWindow::ShowCharts()
                      kind);
 }
 
+// A million rows take seconds to write, so they are written off the window's thread.
 void RiskWindow::ExportDraws()
 {
-    if (!report_) return;
+    if (!report_ || exportWatcher_.isRunning()) return;
     const QString path = ChooseFile(
         *this, FileQuestion::ToSave(tr("Export draws"), "risk-draws.csv", tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && WriteDrawsCsv(*report_, [&file](std::string_view piece) {
-            return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-                   static_cast<qint64>(piece.size());
-        });
-    if (!written || !file.commit()) ReportError(CannotWrite(path, file.errorString()).toStdString());
+    ui->exportDrawsButton->setEnabled(false);
+    exportWatcher_.setFuture(QtConcurrent::run([report = report_, path] {
+        QSaveFile file(path);
+        const bool written =
+            file.open(QIODevice::WriteOnly) && WriteDrawsCsv(*report, [&file](std::string_view piece) {
+                return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+                       static_cast<qint64>(piece.size());
+            });
+        return written && file.commit() ? QString() : CannotWrite(path, file.errorString());
+    }));
+}
+
+void RiskWindow::FinishExport()
+{
+    ui->exportDrawsButton->setEnabled(report_ != nullptr);
+    const QString failure = exportWatcher_.result();
+    if (!failure.isEmpty()) ReportError(failure.toStdString());
+    emit ExportFinished();
 }
 
 void RiskWindow::SaveChartImage()

@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
@@ -34,11 +33,12 @@ public:
     void Cancel();
     bool IsRunning() const;
     // The run on show; none before the first, during a run and after a cancelled one.
-    const std::optional<RiskReport>& Report() const { return report_; }
+    const RiskReport* Report() const { return report_.get(); }
     RateKind ShownRate() const;
 
 signals:
     void RunFinished();
+    void ExportFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +53,7 @@ private:
     void ShowNothing(const QString& status);
     void ShowCharts();
     void ExportDraws();
+    void FinishExport();
     void SaveChartImage();
 
     std::unique_ptr<Ui::RiskWindow> ui;
@@ -61,7 +62,9 @@ private:
     QTimer progressDelay_;
     QElapsedTimer clock_;
     bool cancelRequested_ = false;
-    std::optional<RiskReport> report_;
+    // Shared with an export still writing it, so a new run can start meanwhile.
+    std::shared_ptr<const RiskReport> report_;
+    QFutureWatcher<QString> exportWatcher_;  // the failure's message, empty when written
 };
 
 }  // namespace ventaro
