@@ -61,16 +61,21 @@ RiskWindow::~RiskWindow()
     if (exportWatcher_.isRunning()) exportWatcher_.waitForFinished();
 }
 
+std::array<RiskWindow::InputControls, kRiskInputCount> RiskWindow::InputRows() const
+{
+    return {{{ui->varyInvestment, ui->shapeInvestment},
+             {ui->varyOmCost, ui->shapeOmCost},
+             {ui->varyElecPrice, ui->shapeElecPrice},
+             {ui->varyMakeUpCost, ui->shapeMakeUpCost},
+             {ui->varyCapacityFactor, ui->shapeCapacityFactor}}};
+}
+
 void RiskWindow::SetUpControls()
 {
-    const std::pair<QComboBox*, const char*> shapes[] = {{ui->shapeInvestment, "Investment per MW"},
-                                                         {ui->shapeOmCost, "O&M cost per kWh"},
-                                                         {ui->shapeElecPrice, "Electricity price per kWh"},
-                                                         {ui->shapeMakeUpCost, "Make-up cost per well"},
-                                                         {ui->shapeCapacityFactor, "Capacity factor"}};
-    for (const auto& [combo, input] : shapes) {
-        combo->addItems({"Triangular", "Uniform"});
-        combo->setAccessibleName(QString("%1: distribution").arg(input));
+    const std::array<InputControls, kRiskInputCount> rows = InputRows();
+    for (int i = 0; i < kRiskInputCount; ++i) {
+        rows[i].shape->addItems({"Triangular", "Uniform"});
+        rows[i].shape->setAccessibleName(QString("%1: distribution").arg(RiskInputLabel(kRiskInputs[i])));
     }
     ui->capacityFactorLow->setAccessibleName("Capacity factor from");
     ui->capacityFactorHigh->setAccessibleName("Capacity factor to");
@@ -103,12 +108,8 @@ void RiskWindow::SetUpControls()
 
 void RiskWindow::ConnectControls()
 {
-    const std::pair<QCheckBox*, QComboBox*> rows[] = {{ui->varyInvestment, ui->shapeInvestment},
-                                                      {ui->varyOmCost, ui->shapeOmCost},
-                                                      {ui->varyElecPrice, ui->shapeElecPrice},
-                                                      {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-                                                      {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
-    for (const auto& [check, combo] : rows) connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
+    for (const auto& [check, combo] : InputRows())
+        connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
     connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorLow, &QWidget::setEnabled);
     connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorHigh, &QWidget::setEnabled);
     connect(ui->runButton, &QPushButton::clicked, this, &RiskWindow::Run);
@@ -129,12 +130,7 @@ void RiskWindow::ConnectControls()
 
 RiskVariations RiskWindow::Variations() const
 {
-    const std::pair<const QCheckBox*, const QComboBox*> rows[] = {
-        {ui->varyInvestment, ui->shapeInvestment},
-        {ui->varyOmCost, ui->shapeOmCost},
-        {ui->varyElecPrice, ui->shapeElecPrice},
-        {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-        {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
+    const std::array<InputControls, kRiskInputCount> rows = InputRows();
     RiskVariations variations;
     for (int i = 0; i < kRiskInputCount; ++i) {
         const auto [check, combo] = rows[i];

@@ -8,11 +8,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
+
+class QCheckBox;
+class QComboBox;
 
 namespace Ui {
 class RiskWindow;
@@ -44,6 +48,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A varied input's switch and its distribution, in the order of kRiskInputs.
+    struct InputControls {
+        QCheckBox* vary;
+        QComboBox* shape;
+    };
+    std::array<InputControls, kRiskInputCount> InputRows() const;
     void SetUpControls();
     void ConnectControls();
     void Start();
