@@ -22,6 +22,23 @@ void InternalRateOfReturn(benchmark::State& state)
 }
 BENCHMARK(InternalRateOfReturn)->Arg(36)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
+// The same flow again and again hits the kept powers of every rate it asks for; a sweep of projects
+// shares only the first rates of the search. Here each call takes the next of 1,000 flows whose
+// commercial years are scaled apart, so their rates of return, and most midpoints, differ.
+void InternalRateOfReturnOfManyFlows(benchmark::State& state)
+{
+    const auto years = static_cast<int32_t>(state.range(0));
+    std::vector<DArray> flows(1000, ventaro::test::DefaultProjectFlow(years));
+    for (std::size_t i = 0; i < flows.size(); ++i)
+        for (int32_t year = 7; year <= years; ++year) flows[i][year] *= 0.5L + i / 1000.0L;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ventaro::InternalRateOfReturn(flows[next], years));
+        next = (next + 1) % flows.size();
+    }
+}
+BENCHMARK(InternalRateOfReturnOfManyFlows)->Arg(36);
+
 // The floor of the default project's rate of return: the 20 discounted sums of 36 years that a
 // search from 0.01 and 0.35 to 0.00001 takes (2 ends, then 2 more and 16 midpoints in the
 // bisection), each written plainly with no check and no early stop.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FloatChecks.h"
+#include "GrowthPowers.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -101,8 +102,9 @@ public:
         const long double logGrowth = LogGrowth(rate);
         double sum = StoreDouble(0.0L + DiscountByLogGrowth(first, logGrowth, 1));
         bool mayStop = valuesFinite_ && logGrowth > 0.0L;
+        GrowthPowers& powers = GrowthPowers::Of(rate, logGrowth);
         for (int32_t year = 2; year <= count_; ++year) {
-            const long double power = std::exp(year * logGrowth);
+            const long double power = powers.At(year);
             const double discounted = static_cast<double>(static_cast<double>(years_[year]) / power);
             const double next = static_cast<double>(static_cast<long double>(sum) + discounted);
             if (std::isfinite(next) && power <= std::numeric_limits<long double>::max())

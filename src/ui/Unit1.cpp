@@ -124,6 +124,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // rather than each being told of a font change.
     SubstituteMissingSansFace();
     setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
+    InstallAccessibleInterfaces();
     ui->setupUi(this);
     listing_ = new DeferredListing(*ui->Memo1);
     SetPixelFonts();

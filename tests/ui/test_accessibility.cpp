@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 
@@ -118,6 +119,17 @@ TEST_F(Accessibility, ValueSliderAnnouncesTheFigureItSets)
     value->setCurrentValue(5.2);  // nearest position is 8, at 5.2
     EXPECT_EQ(slider->value(), 8);
     EXPECT_EQ(node->text(QAccessible::Value), "5.2");
+}
+
+TEST_F(Accessibility, YearSliderAnnouncesTheWeightItGives)
+{
+    auto* slider = find<QSlider>("TrackBar1");
+    QAccessibleInterface* node = interfaceOf("TrackBar1");
+    ASSERT_NE(node->valueInterface(), nullptr);
+    EXPECT_EQ(node->text(QAccessible::Value), "weight 1 of 17");  // at 16, just above Min
+    node->valueInterface()->setCurrentValue(17);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(node->text(QAccessible::Value), "weight 17 of 17");
 }
 
 TEST_F(Accessibility, ChartsAreNamedByTitleAndDescriptionsFollowEachCalculation)

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST(ErrorStep, ContextOfAnErrorCaughtElsewhereIsNotReported)
     EXPECT_EQ(recorder.informatives(), QStringList({""}));
 }
 
-TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
+TEST(ReportError, ShowsModalErrorBoxWithSingleOkButtonThatEscapeCloses)
 {
     testing::ModalDialogsAllowed allowed;
     const ErrorSink recorderless = SetErrorSink({});
@@ -117,7 +118,11 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButton)
         buttons = box->buttons();
         for (const QLabel* label : box->findChildren<QLabel*>())
             if (label->text() == text) shownFormat = label->textFormat();
-        box->button(QMessageBox::Ok)->click();
+        QTest::keyClick(box, Qt::Key_Escape);  // closes it, as OK does
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Escape left the box open";
+            box->button(QMessageBox::Ok)->click();
+        }
     });
 
     // Markup typed into a field shows as typed: not bold, no line break.

@@ -10,11 +10,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CashFlowChart.h"
 #include "ChartDescription.h"
 #include "InputDescriptions.h"
+#include "YearSlider.h"
 
 namespace ventaro {
 namespace {
@@ -91,6 +93,39 @@ private:
     }
 };
 
+// A year slider reads as the weight it gives its year: 17 at the top ("Max") down to 1 just
+// above the bottom, where no year rests; position p weighs 17 - p.
+class WeightSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit WeightSliderAccessible(YearSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return QStringLiteral("weight %1 of %2").arg(weight()).arg(slider()->maximum());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return weight(); }
+    QVariant minimumValue() const override { return 1; }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumStepSize() const override { return 1; }
+    void setCurrentValue(const QVariant& value) override
+    {
+        slider()->setValue(slider()->maximum() - std::clamp(value.toInt(), 1, slider()->maximum()));
+    }
+
+private:
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+    int weight() const { return slider()->maximum() - slider()->value(); }
+};
+
 class ChartAccessible : public QAccessibleWidget {
 public:
     explicit ChartAccessible(CashFlowChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
@@ -109,18 +144,17 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object)
     if (auto* slider = qobject_cast<QAbstractSlider*>(object);
         slider && Linked<QLabel>(*slider, kFigureLabel))
         return new FigureSliderAccessible(slider);
+    if (auto* slider = qobject_cast<YearSlider*>(object)) return new WeightSliderAccessible(slider);
     if (auto* chart = qobject_cast<CashFlowChart*>(object)) return new ChartAccessible(chart);
     return nullptr;
 }
 
-// Qt keeps each factory once, and asks it for each object's interface only the first time.
-void InstallFactory() { QAccessible::installFactory(CreateInterface); }
-
 }  // namespace
+
+void InstallAccessibleInterfaces() { QAccessible::installFactory(CreateInterface); }
 
 void DescribeControls(QWidget& window)
 {
-    InstallFactory();
     for (const InputDescription& input : InputDescriptions()) {
         if (auto* control = window.findChild<QWidget*>(input.control)) {
             control->setAccessibleName(QString::fromUtf8(input.name));
@@ -135,7 +169,6 @@ void DescribeControls(QWidget& window)
 
 void AnnounceFigureOf(QAbstractSlider& slider, QLabel& value, QLineEdit& low, QLineEdit& high)
 {
-    InstallFactory();
     slider.setProperty(kFigureLabel, QVariant::fromValue<QObject*>(&value));
     slider.setProperty(kLowField, QVariant::fromValue<QObject*>(&low));
     slider.setProperty(kHighField, QVariant::fromValue<QObject*>(&high));
@@ -148,7 +181,6 @@ void AnnounceFigureOf(QAbstractSlider& slider, QLabel& value, QLineEdit& low, QL
 
 void DescribeChart(CashFlowChart& chart)
 {
-    InstallFactory();
     QObject::connect(&chart, &CashFlowChart::captionsChanged, &chart, [&chart] {
         for (QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
             QAccessibleEvent event(&chart, kind);

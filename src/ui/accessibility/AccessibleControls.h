@@ -1,7 +1,8 @@
 #pragma once
 // What a screen reader (Qt accessibility, AT-SPI on Linux) learns of the window: a name and a
 // tooltip for every described control, value sliders that announce the figure they set rather
-// than their position, and charts named by their title and described in words.
+// than their position, year sliders that announce the weight they give, and charts named by
+// their title and described in words.
 class QAbstractSlider;
 class QLabel;
 class QLineEdit;
@@ -10,6 +11,10 @@ class QWidget;
 namespace ventaro {
 
 class CashFlowChart;
+
+// Qt asks for an object's interface once and keeps it, and a widget being built may already be
+// asked: call this before the window's controls exist. Qt keeps each factory only once.
+void InstallAccessibleInterfaces();
 
 // Names each control of `window` listed in InputDescriptions and gives it its tooltip.
 void DescribeControls(QWidget& window);
