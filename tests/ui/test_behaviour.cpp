@@ -373,6 +373,7 @@ TEST_P(ProjectFailure, IsReportedAndLeavesResultsAsTheyWere)
     EXPECT_EQ(errors.informatives(), QStringList{GetParam().informative});
     EXPECT_TRUE(button("Button1")->isEnabled());
     EXPECT_EQ(chart("Chart1")->title()->text(), kDefaultProjectTitle);
+    EXPECT_EQ(chart("Chart1")->bars()->data()->size(), 36);
     EXPECT_EQ(chart("Chart2")->title()->text(), kDefaultExplorationTitle);
     if (GetParam().fieldGetsFocus) {
         EXPECT_EQ(QApplication::focusWidget(), edit(GetParam().field));
