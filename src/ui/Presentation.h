@@ -39,5 +39,8 @@ void ListExplorationYearsClear(QPlainTextEdit& memo);
 // One line per year, "<year>  <project>  <exploration>", after any lines the memo already holds.
 void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
                              int32_t years);
+// The same for years first..last, as one step of a listing built in steps.
+void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
+                             int32_t first, int32_t last);
 
 }  // namespace ventaro
