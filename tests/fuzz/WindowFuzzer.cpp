@@ -32,28 +32,76 @@ namespace {
 // values beyond every range, hexadecimal, blanks, long texts, periods that cannot fit in memory.
 QStringList TextPool()
 {
-    QStringList pool = {"55",         "0.95",        "30",
-                        "5",          "0",           "-1",
-                        "1",          "2.5",         "4",
-                        "7",          "0.34",        "0.1",
-                        "35",         "1000",        "-0.1",
-                        "1e19",       "-1e19",       "1e20",
-                        "1e300",      "1.5e308",     "5e306",
-                        "1e309",      "1e-320",      "-1e308",
-                        "4e4000",     "2147483647",  "-2147483648",
-                        "2147483648", "99999999999", "300000000",
-                        "2000000000", "100000",      "$FF",
-                        "$FFFFFFFF",  "0x10",        "x7FFFFFFF",
-                        "0X",         "$",           "",
-                        " ",          "  5",         "5 ",
-                        ".",          "5.",          ".5",
-                        "+",          "-",           "1e",
-                        "e5",         "1,5",         "5.5.5",
-                        "--1",        "abc",         "NaN",
-                        "inf",        "<b>55</b>",   "<br>",
-                        "<i>x",       "&amp;",       "<img src=x>",
-                        "%s%n",       "'",           "\"",
-                        "\\",         "55\u00a0",    "\uff15\uff15",
+    QStringList pool = {"55",
+                        "0.95",
+                        "30",
+                        "5",
+                        "0",
+                        "-1",
+                        "1",
+                        "2.5",
+                        "4",
+                        "7",
+                        "0.34",
+                        "0.1",
+                        "35",
+                        "1000",
+                        "-0.1",
+                        "3e17",
+                        "1e18",
+                        "5e18",
+                        "1e19",
+                        "-1e19",
+                        "2e19",
+                        "1e20",
+                        "1e300",
+                        "1.5e308",
+                        "5e306",
+                        "1e309",
+                        "1e-320",
+                        "-1e308",
+                        "4e4000",
+                        "2147483647",
+                        "-2147483648",
+                        "2147483648",
+                        "99999999999",
+                        "300000000",
+                        "2000000000",
+                        "100000",
+                        "$FF",
+                        "$FFFFFFFF",
+                        "0x10",
+                        "x7FFFFFFF",
+                        "0X",
+                        "$",
+                        "",
+                        " ",
+                        "  5",
+                        "5 ",
+                        ".",
+                        "5.",
+                        ".5",
+                        "+",
+                        "-",
+                        "1e",
+                        "e5",
+                        "1,5",
+                        "5.5.5",
+                        "--1",
+                        "abc",
+                        "NaN",
+                        "inf",
+                        "<b>55</b>",
+                        "<br>",
+                        "<i>x",
+                        "&amp;",
+                        "<img src=x>",
+                        "%s%n",
+                        "'",
+                        "\"",
+                        "\\",
+                        "55\u00a0",
+                        "\uff15\uff15",
                         "\u0663"};
     pool << QString(200, '9') << ("1" + QString(400, '0')) << QString(150, '<');
     return pool;
@@ -84,6 +132,15 @@ const Default kDefaults[] = {{"Edit1", "4"},     {"Edit2", "5.5"},   {"Edit3", "
                              {"Edit9", "55"},    {"Edit10", "0.95"}, {"Edit11", "30"},   {"Edit13", "5"},
                              {"Edit14", "0.34"}, {"Edit15", "2"}};
 const int kDefaultYearPositions[] = {16, 14, 14, 3, 0, 3, 16, 16};
+
+QString DefaultText(const QString& field)
+{
+    if (field == "Edit12") return "0.1";
+    if (field == "Edit16") return "35";
+    for (const Default& entry : kDefaults)
+        if (field == entry.field) return entry.text;
+    return {};
+}
 
 class Sequence {
 public:
@@ -263,7 +320,9 @@ private:
     QString Type()
     {
         const char* name = PickOf(kFields);
-        const QString& text = pool_[Pick(static_cast<int>(pool_.size()))];
+        // Half the time the field's default, so that whole calculations run on what the pool
+        // puts into the other fields, not only the first conversion that fails.
+        const QString text = Pick(2) == 0 ? DefaultText(name) : pool_[Pick(static_cast<int>(pool_.size()))];
         const Qt::Key leaveWith = PickOf<Qt::Key, 3>({Qt::Key_unknown, Qt::Key_Tab, Qt::Key_Return});
         TypeInto(Field(name), text, leaveWith);
         return QString("type '%1' into %2%3")
