@@ -7,6 +7,7 @@
 #include "CalcError.h"
 #include "CashFlowMath.h"
 #include "FloatChecks.h"
+#include "MemoryEstimate.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -80,6 +81,15 @@ std::vector<int16_t> CampaignYearsOf(int32_t count, int32_t wellInterval, int32_
     return years;
 }
 
+// What the previous results hold, given back as the new ones replace them.
+uint64_t HeldBytes(const ProjectState& state, uint64_t shownBytesPerYear)
+{
+    const std::size_t years = state.CostWeights.size() + state.InvestByYear.size() + state.CashFlow.size() +
+                              state.OperatingFlow.size();
+    return years * sizeof(long double) + state.CampaignYears.size() * sizeof(int16_t) +
+           static_cast<uint64_t>(std::max(state.TotalYears, 0)) * shownBytesPerYear;
+}
+
 // kW over a year at the capacity factor, times a USD/kWh rate, in M USD; multiplied left to right.
 double AnnualAmount(const ProjectState& state, double usdPerKWh)
 {
@@ -111,6 +121,12 @@ void ReadProjectInputs(const ProjectInputs& window, ProjectState& state)
     state.Duration = DurationFromButtons(window, state.Duration);
     DArray weights = CostWeightsFromSliders(window, state.Duration);
     state.CampaignCount = CampaignCountOf(state.CommercialPeriod, state.WellInterval);
+    // The year count is known now: a calculation too large for the memory available is refused
+    // before its first year array (the campaign schedule) is allocated.
+    const uint64_t shown = window.ShownBytesPerYear();
+    CheckCalculationFits(
+        CalculationPeakBytes(int64_t{state.Duration} + state.CommercialPeriod, state.CampaignCount, shown),
+        AvailableMemoryBytes(), HeldBytes(state, shown));
     state.CampaignYears = CampaignYearsOf(state.CampaignCount, state.WellInterval, state.CommercialPeriod);
     state.CostWeights = std::move(weights);
 }

@@ -19,6 +19,9 @@ public:
     virtual std::string Text(const std::string& control) const = 0;  // "Label1".."Label4", "Edit9".."Edit18"
     virtual bool Checked(const std::string& control) const = 0;      // "RadioButton1".."RadioButton3"
     virtual int32_t Position(const std::string& control) const = 0;  // "TrackBar1".."TrackBar8"
+    // What the front end keeps of each year of a result (chart bars, listing text), in bytes: counted
+    // when a calculation's memory is estimated before it starts.
+    virtual uint64_t ShownBytesPerYear() const { return 0; }
 };
 
 // The one model state. ProjectState{} is the start state: every number 0, every array empty.

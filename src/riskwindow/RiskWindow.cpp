@@ -52,21 +52,30 @@ RiskWindow::~RiskWindow()
 {
     // The worker reads nothing of the window, but its result would reach a watcher that is gone.
     watcher_.disconnect();
-    if (!IsRunning()) return;
-    watcher_.cancel();
-    watcher_.waitForFinished();
+    exportWatcher_.disconnect();
+    if (IsRunning()) {
+        watcher_.cancel();
+        watcher_.waitForFinished();
+    }
+    // The export holds its own share of the report; the file is left complete or untouched.
+    if (exportWatcher_.isRunning()) exportWatcher_.waitForFinished();
+}
+
+std::array<RiskWindow::InputControls, kRiskInputCount> RiskWindow::InputRows() const
+{
+    return {{{ui->varyInvestment, ui->shapeInvestment},
+             {ui->varyOmCost, ui->shapeOmCost},
+             {ui->varyElecPrice, ui->shapeElecPrice},
+             {ui->varyMakeUpCost, ui->shapeMakeUpCost},
+             {ui->varyCapacityFactor, ui->shapeCapacityFactor}}};
 }
 
 void RiskWindow::SetUpControls()
 {
-    const std::pair<QComboBox*, const char*> shapes[] = {{ui->shapeInvestment, "Investment per MW"},
-                                                         {ui->shapeOmCost, "O&M cost per kWh"},
-                                                         {ui->shapeElecPrice, "Electricity price per kWh"},
-                                                         {ui->shapeMakeUpCost, "Make-up cost per well"},
-                                                         {ui->shapeCapacityFactor, "Capacity factor"}};
-    for (const auto& [combo, input] : shapes) {
-        combo->addItems({"Triangular", "Uniform"});
-        combo->setAccessibleName(QString("%1: distribution").arg(input));
+    const std::array<InputControls, kRiskInputCount> rows = InputRows();
+    for (int i = 0; i < kRiskInputCount; ++i) {
+        rows[i].shape->addItems({"Triangular", "Uniform"});
+        rows[i].shape->setAccessibleName(QString("%1: distribution").arg(RiskInputLabel(kRiskInputs[i])));
     }
     ui->capacityFactorLow->setAccessibleName("Capacity factor from");
     ui->capacityFactorHigh->setAccessibleName("Capacity factor to");
@@ -99,12 +108,8 @@ void RiskWindow::SetUpControls()
 
 void RiskWindow::ConnectControls()
 {
-    const std::pair<QCheckBox*, QComboBox*> rows[] = {{ui->varyInvestment, ui->shapeInvestment},
-                                                      {ui->varyOmCost, ui->shapeOmCost},
-                                                      {ui->varyElecPrice, ui->shapeElecPrice},
-                                                      {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-                                                      {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
-    for (const auto& [check, combo] : rows) connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
+    for (const auto& [check, combo] : InputRows())
+        connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
     connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorLow, &QWidget::setEnabled);
     connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorHigh, &QWidget::setEnabled);
     connect(ui->runButton, &QPushButton::clicked, this, &RiskWindow::Run);
@@ -115,6 +120,7 @@ void RiskWindow::ConnectControls()
             [this] { RunGuarded([this] { SaveChartImage(); }); });
     connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &RiskWindow::Finish);
+    connect(&exportWatcher_, &QFutureWatcherBase::finished, this, &RiskWindow::FinishExport);
     connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, ui->progressBar, &QProgressBar::setRange);
     connect(&watcher_, &QFutureWatcherBase::progressValueChanged, ui->progressBar, &QProgressBar::setValue);
     progressDelay_.setSingleShot(true);
@@ -124,12 +130,7 @@ void RiskWindow::ConnectControls()
 
 RiskVariations RiskWindow::Variations() const
 {
-    const std::pair<const QCheckBox*, const QComboBox*> rows[] = {
-        {ui->varyInvestment, ui->shapeInvestment},
-        {ui->varyOmCost, ui->shapeOmCost},
-        {ui->varyElecPrice, ui->shapeElecPrice},
-        {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-        {ui->varyCapacityFactor, ui->shapeCapacityFactor}};
+    const std::array<InputControls, kRiskInputCount> rows = InputRows();
     RiskVariations variations;
     for (int i = 0; i < kRiskInputCount; ++i) {
         const auto [check, combo] = rows[i];
@@ -200,7 +201,7 @@ void RiskWindow::Finish()
         // A run that failed as a whole (out of memory) is reported and shows nothing.
         ShowNothing(QString());
         RunGuarded([this] {
-            report_ = TakeReport(watcher_.future());
+            report_ = std::make_shared<const RiskReport>(TakeReport(watcher_.future()));
             ShowReport();
         });
     }
@@ -260,7 +261,7 @@ void RiskWindow::ShowReport()
     for (const ErrorCount& error : report.errors)
         status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
     ui->statusLabel->setText(status.join('\n'));
-    ui->exportDrawsButton->setEnabled(true);
+    ui->exportDrawsButton->setEnabled(!exportWatcher_.isRunning());
     ui->saveChartButton->setEnabled(true);
     ShowCharts();
 }
@@ -274,19 +275,31 @@ void RiskWindow::ShowCharts()
                      kind);
 }
 
+// A million rows take seconds to write, so they are written off the window's thread.
 void RiskWindow::ExportDraws()
 {
-    if (!report_) return;
+    if (!report_ || exportWatcher_.isRunning()) return;
     const QString path = ChooseFile(
         *this, FileQuestion::ToSave(tr("Export draws"), "risk-draws.csv", tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && WriteDrawsCsv(*report_, [&file](std::string_view piece) {
-            return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-                   static_cast<qint64>(piece.size());
-        });
-    if (!written || !file.commit()) ReportError(CannotWrite(path, file.errorString()).toStdString());
+    ui->exportDrawsButton->setEnabled(false);
+    exportWatcher_.setFuture(QtConcurrent::run([report = report_, path] {
+        QSaveFile file(path);
+        const bool written =
+            file.open(QIODevice::WriteOnly) && WriteDrawsCsv(*report, [&file](std::string_view piece) {
+                return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+                       static_cast<qint64>(piece.size());
+            });
+        return written && file.commit() ? QString() : CannotWrite(path, file.errorString());
+    }));
+}
+
+void RiskWindow::FinishExport()
+{
+    ui->exportDrawsButton->setEnabled(report_ != nullptr);
+    const QString failure = exportWatcher_.result();
+    if (!failure.isEmpty()) ReportError(failure.toStdString());
+    emit ExportFinished();
 }
 
 void RiskWindow::SaveChartImage()

@@ -8,12 +8,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
+
+class QCheckBox;
+class QComboBox;
 
 namespace Ui {
 class RiskWindow;
@@ -34,16 +37,23 @@ public:
     void Cancel();
     bool IsRunning() const;
     // The run on show; none before the first, during a run and after a cancelled one.
-    const std::optional<RiskReport>& Report() const { return report_; }
+    const RiskReport* Report() const { return report_.get(); }
     RateKind ShownRate() const;
 
 signals:
     void RunFinished();
+    void ExportFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A varied input's switch and its distribution, in the order of kRiskInputs.
+    struct InputControls {
+        QCheckBox* vary;
+        QComboBox* shape;
+    };
+    std::array<InputControls, kRiskInputCount> InputRows() const;
     void SetUpControls();
     void ConnectControls();
     void Start();
@@ -53,6 +63,7 @@ private:
     void ShowNothing(const QString& status);
     void ShowCharts();
     void ExportDraws();
+    void FinishExport();
     void SaveChartImage();
 
     std::unique_ptr<Ui::RiskWindow> ui;
@@ -61,7 +72,9 @@ private:
     QTimer progressDelay_;
     QElapsedTimer clock_;
     bool cancelRequested_ = false;
-    std::optional<RiskReport> report_;
+    // Shared with an export still writing it, so a new run can start meanwhile.
+    std::shared_ptr<const RiskReport> report_;
+    QFutureWatcher<QString> exportWatcher_;  // the failure's message, empty when written
 };
 
 }  // namespace ventaro

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -22,15 +23,23 @@ ReportSink& CurrentSink()
 void ShowMessageBox(const ErrorReportText& report)
 {
     QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok);
-    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
-    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report.informative);
+    // The message quotes what the user typed: markup in it must show as typed, not be rendered.
+    // The box sets the format of its main text only; the informative line has a label of its own.
+    box.setTextFormat(Qt::PlainText);
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+bool returningFocus = false;
+
 void FocusWithTextSelected(QWidget& input)
 {
+    // The control the focus was passing to is not left by the user: no exit of its own runs.
+    returningFocus = true;
     input.setFocus(Qt::OtherFocusReason);
+    returningFocus = false;
     auto* field = qobject_cast<QLineEdit*>(&input);
     if (!field) return;
     field->selectAll();
@@ -45,6 +54,8 @@ void FocusWithTextSelected(QWidget& input)
 }
 
 }  // namespace
+
+bool FocusReturnsToReportedInput() { return returningFocus; }
 
 ReportSink SetReportSink(ReportSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
@@ -82,7 +93,9 @@ void ReportError(const std::string& message)
         CurrentSink()(report);
     else
         ShowMessageBox(report);
-    if (context && context->input) FocusWithTextSelected(*context->input);
+    // Not into a field that is no longer shown (its page was turned away, which is what left it):
+    // it would lose the focus again at once and report a second time.
+    if (context && context->input && context->input->isVisible()) FocusWithTextSelected(*context->input);
 }
 
 }  // namespace ventaro

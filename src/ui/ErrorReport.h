@@ -43,6 +43,11 @@ QString ApplicationTitle();
 // text selected.
 void ReportError(const std::string& message);
 
+// True while a report gives the focus back to the input it names. The control that loses the
+// focus then has not been left by the user, so its exit must not run (two fields holding no
+// number would otherwise hand the focus and the reports back and forth without end).
+bool FocusReturnsToReportedInput();
+
 // True when the handler ran to its end, false when it was stopped by a reported error.
 template <typename Handler>
 bool RunGuarded(Handler&& handler) noexcept

@@ -18,6 +18,11 @@ namespace ventaro {
 
 class CashFlowChart;
 
+// What the charts and the listing keep of one year at most, in bytes: a bar (x, y and colour, 32
+// bytes) in each chart with room for its container to grow, and a line of the listing as the text
+// it is built from and in the laid-out document that shows it (about 400 bytes measured).
+inline constexpr uint64_t kShownBytesPerYear = 2 * 64 + 480;
+
 void PlotCashFlowClear(CashFlowChart& chart);
 // One bar per year 1..years: red below zero, blue at zero and above (decided on the 80-bit value).
 void PlotCashFlowAdd(CashFlowChart& chart, const DArray& values, int32_t years);

@@ -16,6 +16,7 @@
 
 #include "DeferredListing.h"
 #include "ErrorReport.h"
+#include "Presentation.h"
 #include "accessibility/AccessibleControls.h"
 #include "files/ProjectSession.h"
 #include "files/ResultsOut.h"
@@ -327,7 +328,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusOut: {
             const auto exit = exitHandlers_.find(watched);
             if (exit != exitHandlers_.end() &&
-                LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
+                LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()) &&
+                !FocusReturnsToReportedInput())
                 Run(exit->second);
             break;
         }
@@ -380,5 +382,7 @@ int32_t TForm1::Position(const std::string& control) const
     lastRead_.clear();
     return Lookup(sliders_, control, "slider")->value();
 }
+
+uint64_t TForm1::ShownBytesPerYear() const { return kShownBytesPerYear; }
 
 }  // namespace ventaro

@@ -64,6 +64,7 @@ public:
     std::string Text(const std::string& control) const override;
     bool Checked(const std::string& control) const override;
     int32_t Position(const std::string& control) const override;
+    uint64_t ShownBytesPerYear() const override;
 
     // For tests of the wiring: while a hook is set, an event hands its handler's name to the hook
     // (inside the guard) instead of running the handler. An empty hook restores the handlers.

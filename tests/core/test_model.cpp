@@ -499,8 +499,6 @@ INSTANTIATE_TEST_SUITE_P(
         CashFlowFailureCase{"OMCost", {{"Edit9", "1e302"}, {"Label2", "1e10"}}, msg::kOverflow, 4},
         CashFlowFailureCase{
             "Net", {{"Edit9", "1e297"}, {"Label3", "1.5e10"}, {"Label2", "-1.5e10"}}, msg::kOverflow, 5},
-        CashFlowFailureCase{
-            "AbsurdPeriod", {{"Edit11", "2000000000"}, {"Edit13", "1000000000"}}, msg::kOutOfMemory, 6},
         CashFlowFailureCase{"PeriodMinusOne", {{"Edit11", "-1"}}, msg::kRangeCheck, 7}),
     [](const testing::TestParamInfo<CashFlowFailureCase>& info) { return info.param.name; });
 
@@ -583,6 +581,20 @@ TEST(ExplorationFunding, BadMaximumStopsAfterThePortion)
     EXPECT_EQ(state.MaxExpCost, before.MaxExpCost);
     EXPECT_EQ(state.LastFundedYear, before.LastFundedYear);
     EXPECT_EQ(state.CashFlow, before.CashFlow);
+}
+
+TEST(MemoryEstimate, CalculationTooLargeIsRefusedBeforeAnyYearArray)
+{
+    ProjectState state = AlternativeState();
+    const ProjectState before = state;
+    // A campaign every year of 2e9 years: the schedule alone would take 4 GB, the arrays 190 GB.
+    FakeInputs inputs = WithEdits({{"Edit11", "2000000000"}, {"Edit13", "1"}});
+
+    EXPECT_EQ(ErrorOf([&] { ReadProjectInputs(inputs, state); }), "Out of memory");
+    EXPECT_EQ(state.CommercialPeriod, 2000000000);
+    EXPECT_EQ(state.CampaignCount, 2000000000 - 6);
+    EXPECT_EQ(state.CampaignYears, before.CampaignYears);
+    EXPECT_EQ(state.CostWeights, before.CostWeights);
 }
 
 TEST(ExplorationFunding, OverflowingBudgetLeavesTheLastYearCollected)

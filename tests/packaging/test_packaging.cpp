@@ -55,7 +55,7 @@ TEST(DesktopEntry, PassesValidationWithOneMainCategoryAndTheProjectType)
     const QString entry = ReadAll(kSource + "ventaro.desktop");
     const QRegularExpression categories("^Categories=(.*)$", QRegularExpression::MultilineOption);
     const QStringList names = categories.match(entry).captured(1).split(';', Qt::SkipEmptyParts);
-    // The main categories of the desktop menu specification.
+    // The main categories that freedesktop.org's desktop menus sort entries under.
     const QStringList main = {"AudioVideo", "Audio",    "Video",   "Development", "Education",
                               "Game",       "Graphics", "Network", "Office",      "Science",
                               "Settings",   "System",   "Utility"};

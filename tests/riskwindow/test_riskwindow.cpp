@@ -106,8 +106,8 @@ TEST_F(RiskWindowTest, ARunReadsTheMainWindowsCurrentInputs)
 TEST_F(RiskWindowTest, ARunShowsItsResults)
 {
     RunDraws(300);
-    const std::optional<RiskReport>& report = window_->Report();
-    ASSERT_TRUE(report.has_value());
+    const RiskReport* report = window_->Report();
+    ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->plan.count, 300);
     EXPECT_EQ(report->plan.inputs.size(), 4u);  // the value rows; the capacity factor is held
     EXPECT_EQ(cell(0, 0), PercentText(report->project.p10));
@@ -202,7 +202,7 @@ TEST_F(RiskWindowTest, TheCommandLineGivesTheWindowsFigures)
 TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
 {
     RunDraws(200);  // results of an earlier run, which must not stay beside a cancelled one
-    ASSERT_TRUE(window_->Report().has_value());
+    ASSERT_NE(window_->Report(), nullptr);
     find<QSpinBox>("drawsBox")->setValue(1'000'000);
     QSignalSpy finished(window_, &RiskWindow::RunFinished);
     QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
@@ -212,7 +212,7 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     EXPECT_TRUE(find<QProgressBar>("progressBar")->isVisibleTo(window_));
     QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(60'000));
-    EXPECT_FALSE(window_->Report().has_value());
+    EXPECT_EQ(window_->Report(), nullptr);
     EXPECT_EQ(cell(2, 0), "");
     EXPECT_EQ(find<QCustomPlot>("tornadoChart")->plottableCount(), 0);
     EXPECT_EQ(find<QCustomPlot>("distributionChart")->plottableCount(), 0);
@@ -225,7 +225,7 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     ASSERT_TRUE(window_->IsRunning());
     window_->close();
     ASSERT_TRUE(finished.wait(60'000));
-    EXPECT_FALSE(window_->Report().has_value());
+    EXPECT_EQ(window_->Report(), nullptr);
 }
 
 TEST_F(RiskWindowTest, ALimitThatIsNoNumberIsReportedAndNothingRuns)
@@ -239,7 +239,7 @@ TEST_F(RiskWindowTest, ALimitThatIsNoNumberIsReportedAndNothingRuns)
     // Held, the row's limits are not read at all.
     find<QCheckBox>("varyElecPrice")->setChecked(false);
     RunDraws(100);
-    EXPECT_TRUE(window_->Report().has_value());
+    EXPECT_NE(window_->Report(), nullptr);
 }
 
 TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
@@ -248,8 +248,10 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
     testing::FileDialogAnswers answers;
     RunDraws(150);
 
+    QSignalSpy exported(window_, &RiskWindow::ExportFinished);
     answers.choose(dir.filePath("draws.csv"));
     QTest::mouseClick(find<QPushButton>("exportDrawsButton"), Qt::LeftButton);
+    ASSERT_TRUE(exported.wait(60'000));
     EXPECT_EQ(answers.fileQuestions().back().suggestedPath, "risk-draws.csv");
     QFile csv(dir.filePath("draws.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -272,9 +274,19 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
+    // A new run may start while the draws are written; the file holds the run it was asked of.
+    answers.choose(dir.filePath("again.csv"));
+    QTest::mouseClick(find<QPushButton>("exportDrawsButton"), Qt::LeftButton);
+    RunDraws(300);
+    ASSERT_TRUE(exported.count() == 2 || exported.wait(60'000));
+    QFile again(dir.filePath("again.csv"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll().count('\n'), 151);
+
     answers.choose(dir.filePath("missing/draws.csv"));
     testing::ErrorRecorder errors;
     QTest::mouseClick(find<QPushButton>("exportDrawsButton"), Qt::LeftButton);
+    ASSERT_TRUE(exported.wait(60'000));
     ASSERT_EQ(errors.texts().size(), 1);
     EXPECT_TRUE(errors.texts()[0].startsWith("draws.csv could not be written: "));
 }

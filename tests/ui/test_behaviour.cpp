@@ -373,6 +373,7 @@ TEST_P(ProjectFailure, IsReportedAndLeavesResultsAsTheyWere)
     EXPECT_EQ(errors.informatives(), QStringList{GetParam().informative});
     EXPECT_TRUE(button("Button1")->isEnabled());
     EXPECT_EQ(chart("Chart1")->title()->text(), kDefaultProjectTitle);
+    EXPECT_EQ(chart("Chart1")->bars()->data()->size(), 36);
     EXPECT_EQ(chart("Chart2")->title()->text(), kDefaultExplorationTitle);
     if (GetParam().fieldGetsFocus) {
         EXPECT_EQ(QApplication::focusWidget(), edit(GetParam().field));
@@ -394,7 +395,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "This happened while working out the cost shares and make-up campaigns.", false},
         // 1e306 MW is beyond a double once in kW
         FailureCase{"CapacityBeyondRange", "Edit9", "1e306", "Floating point overflow.",
-                    "This happened while building the project cash flow.", false}),
+                    "This happened while building the project cash flow.", false},
+        // Refused from its year count, before anything is allocated.
+        FailureCase{"AbsurdPeriod", "Edit11", "2000000000", "Out of memory.",
+                    "This happened while working out the cost shares and make-up campaigns.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Behaviour, StatusBarSaysResultsAreOldUntilACalculationSucceeds)
@@ -450,6 +454,29 @@ TEST_F(Behaviour, LimitThatIsNoNumberGetsFocusBackWithTextSelected)
     EXPECT_EQ(errors.informatives(), QStringList{"Investment, M USD per MW, maximum: a number such as 5.5"});
     EXPECT_EQ(QApplication::focusWidget(), edit("Edit2"));
     EXPECT_EQ(edit("Edit2")->selectedText(), "5.5.");
+}
+
+TEST_F(Behaviour, LimitLeftByTurningThePageIsReportedOnce)
+{
+    testing::ErrorRecorder errors;
+    typeInto("Edit4", " ");
+    showTab(0);  // the page hides under the field: its exit reports, the field stays behind
+    QApplication::processEvents();
+    EXPECT_EQ(errors.texts(), QStringList{"' ' is not a valid floating point value."});
+    EXPECT_NE(QApplication::focusWidget(), edit("Edit4"));
+}
+
+TEST_F(Behaviour, LeavingOneBadFieldForAnotherReportsOnlyTheFirst)
+{
+    testing::ErrorRecorder errors;
+    edit("Edit1")->setText("9-");
+    typeInto("Edit3", " ");
+    // Leaving Edit3 for Edit1 reports Edit3 and gives it the focus back; Edit1, which the user
+    // never left, reports nothing (before, the two handed the focus back and forth without end).
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(errors.texts(), QStringList{"' ' is not a valid floating point value."});
+    EXPECT_EQ(QApplication::focusWidget(), edit("Edit3"));
 }
 
 TEST_F(Behaviour, BadExplorationInputEmptiesChartAndListingButKeepsCaptions)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <stdexcept>
 
 #include "ErrorReport.h"
@@ -107,7 +106,7 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButtonThatEscapeCloses)
     QString title, text, informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*> buttons;
-    std::optional<Qt::TextFormat> shownFormat;
+    QList<Qt::TextFormat> shownFormats;  // of the message and of the informative line
     QTimer::singleShot(0, qApp, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -117,7 +116,7 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButtonThatEscapeCloses)
         icon = box->icon();
         buttons = box->buttons();
         for (const QLabel* label : box->findChildren<QLabel*>())
-            if (label->text() == text) shownFormat = label->textFormat();
+            if (!label->text().isEmpty()) shownFormats << label->textFormat();
         QTest::keyClick(box, Qt::Key_Escape);  // closes it, as OK does
         if (box->isVisible()) {
             ADD_FAILURE() << "Escape left the box open";
@@ -134,7 +133,7 @@ TEST(ReportError, ShowsModalErrorBoxWithSingleOkButtonThatEscapeCloses)
 
     EXPECT_EQ(title, "test_error_report");
     EXPECT_EQ(text, "'<b>55</b><br>' is not a valid floating point value.");
-    EXPECT_EQ(shownFormat, Qt::PlainText);
+    EXPECT_EQ(shownFormats, QList<Qt::TextFormat>(2, Qt::PlainText));
     EXPECT_EQ(informative, "This happened while computing the rate of return.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons.size(), 1);

@@ -35,6 +35,7 @@ TEST_F(ProjectMenuTest, CornerButtonHoldsTheCommandsWithTheirKeys)
         if (action->isSeparator()) continue;
         commands << action->text().remove('&') + ' ' + action->shortcut().toString();
         EXPECT_TRUE(window->actions().contains(action)) << action->text().toStdString();
+        EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
     }
     EXPECT_EQ(commands, (QStringList{"Open… Ctrl+O", "Save Ctrl+S", "Save As… Ctrl+Shift+S",
                                      "Export cash flows… Ctrl+E", "Save chart image… ",

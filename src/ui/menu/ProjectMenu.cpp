@@ -40,6 +40,8 @@ QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys, 
     menu_->insertAction(before, action);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
+    // A button's menu counts as a context menu, which hides shortcuts unless told otherwise.
+    action->setShortcutVisibleInContextMenu(true);
     window_.addAction(action);
     return action;
 }
