@@ -82,13 +82,18 @@ std::string ListingLine(int32_t year, long double project, long double explorati
 
 std::string ListingText(const DArray& project, const DArray& exploration, int32_t years)
 {
+    return ListingText(project, exploration, 1, years);
+}
+
+std::string ListingText(const DArray& project, const DArray& exploration, int32_t first, int32_t last)
+{
     std::string text;
-    if (years < 1) return text;
-    text.reserve(static_cast<std::size_t>(years) * 24);
+    if (last < first) return text;
+    text.reserve((static_cast<std::size_t>(last) - first + 1) * 24);
     ColumnText projectText(ProjectColumn());
     ColumnText explorationText(ExplorationColumn());
-    for (int32_t year = 1; year <= years; ++year) {
-        if (year > 1) text += '\n';
+    for (int32_t year = first; year <= last; ++year) {
+        if (year > first) text += '\n';
         text += IntegerText(year);
         text += "  ";
         text += projectText(project.at(year));

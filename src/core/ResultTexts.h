@@ -21,6 +21,8 @@ std::string ExplorationFootText(int32_t cycle);
 std::string ListingLine(int32_t year, long double project, long double exploration);
 // Lines for years 1..years joined by "\n", without a final one; empty for no year.
 std::string ListingText(const DArray& project, const DArray& exploration, int32_t years);
+// The same for years first..last (from 1); empty when last is below first.
+std::string ListingText(const DArray& project, const DArray& exploration, int32_t first, int32_t last);
 
 struct AxisRanges {
     double leftMin = 0;

@@ -1,5 +1,6 @@
 #include "DeferredListing.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
 
@@ -9,6 +10,7 @@
 
 #include "ErrorReport.h"
 #include "Presentation.h"
+#include "status/BusyNotice.h"
 
 namespace ventaro {
 namespace {
@@ -31,7 +33,8 @@ DArray ListedYears(const DArray& values, int32_t years)
 
 }  // namespace
 
-DeferredListing::DeferredListing(QPlainTextEdit& memo) : QObject(&memo), memo_(memo)
+DeferredListing::DeferredListing(QPlainTextEdit& memo, QStatusBar* progress)
+    : QObject(&memo), memo_(memo), progress_(progress)
 {
     memo_.installEventFilter(this);
 }
@@ -63,8 +66,28 @@ void DeferredListing::BringUpToDate()
     if (clearKept_) ListExplorationYearsClear(memo_);
     clearKept_ = false;
     std::vector<Lines> kept = std::exchange(linesKept_, {});
-    for (const Lines& lines : kept)
+    for (const Lines& lines : kept) ListInSteps(lines);
+}
+
+void DeferredListing::ListInSteps(const Lines& lines)
+{
+    if (lines.years <= kLinesPerStep || !progress_) {
         ListExplorationYearsAdd(memo_, lines.project, lines.exploration, lines.years);
+        return;
+    }
+    // A long listing takes seconds: it grows step by step, the status bar counting the years
+    // listed, and the window is drawn between steps. Clicks and keys wait until it is done, so
+    // nothing changes the results while they are being listed.
+    const auto listed = [&lines](int32_t last) {
+        return QStringLiteral("Listing the years: %1 of %2").arg(YearCount(last), YearCount(lines.years));
+    };
+    BusyNotice busy(*progress_, listed(0));
+    for (int32_t first = 1; first <= lines.years; first += kLinesPerStep) {
+        const int32_t last = std::min(lines.years, first + (kLinesPerStep - 1));
+        ListExplorationYearsAdd(memo_, lines.project, lines.exploration, first, last);
+        busy.show(listed(last));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 bool DeferredListing::eventFilter(QObject* watched, QEvent* event)

@@ -11,12 +11,14 @@
 #include "MatInv.h"
 
 class QPlainTextEdit;
+class QStatusBar;
 
 namespace ventaro {
 
 class DeferredListing : public QObject {
 public:
-    explicit DeferredListing(QPlainTextEdit& memo);
+    // A long listing is built in steps when shown, `progress` (when given) counting them.
+    explicit DeferredListing(QPlainTextEdit& memo, QStatusBar* progress = nullptr);
 
     void Clear();
     // As ListExplorationYearsAdd: one line per year 1..years after the lines already listed.
@@ -34,7 +36,13 @@ private:
         int32_t years;
     };
 
+    // About a fifth of a second of listing (some 3.5 µs a line).
+    static constexpr int32_t kLinesPerStep = 50000;
+
+    void ListInSteps(const Lines& lines);
+
     QPlainTextEdit& memo_;
+    QStatusBar* progress_;
     bool clearKept_ = false;
     std::vector<Lines> linesKept_;  // in the order they were added
 };

@@ -66,9 +66,15 @@ void ListExplorationYearsClear(QPlainTextEdit& memo) { memo.clear(); }
 void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
                              int32_t years)
 {
-    if (years < 1) return;
+    ListExplorationYearsAdd(memo, project, exploration, 1, years);
+}
+
+void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
+                             int32_t first, int32_t last)
+{
+    if (last < first) return;
     // One text for all lines: appending line by line makes a long commercial period crawl.
-    const QString lines = QString::fromStdString(ListingText(project, exploration, years));
+    const QString lines = QString::fromStdString(ListingText(project, exploration, first, last));
     if (memo.document()->isEmpty())
         SetListingText(memo, lines);
     else

@@ -20,7 +20,8 @@ class CashFlowChart;
 
 // What the charts and the listing keep of one year at most, in bytes: a bar (x, y and colour, 32
 // bytes) in each chart with room for its container to grow, and a line of the listing as the text
-// it is built from and in the laid-out document that shows it (about 400 bytes measured).
+// it is built from and in the laid-out document that shows it. A whole calculation measured 395 to
+// 483 bytes a year at its peak, listing shown, against the estimate's 704 (long_period_probe).
 inline constexpr uint64_t kShownBytesPerYear = 2 * 64 + 480;
 
 void PlotCashFlowClear(CashFlowChart& chart);
@@ -39,5 +40,8 @@ void ListExplorationYearsClear(QPlainTextEdit& memo);
 // One line per year, "<year>  <project>  <exploration>", after any lines the memo already holds.
 void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
                              int32_t years);
+// The same for years first..last, as one step of a listing built in steps.
+void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const DArray& exploration,
+                             int32_t first, int32_t last);
 
 }  // namespace ventaro

@@ -127,7 +127,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     setFont(PixelFont(QFont(QStringLiteral("Times New Roman")), 11));
     InstallAccessibleInterfaces();
     ui->setupUi(this);
-    listing_ = new DeferredListing(*ui->Memo1);
+    listing_ = new DeferredListing(*ui->Memo1, ui->StatusBar1);
     SetPixelFonts();
     RegisterInputs();
     ConnectHandlers();

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QStatusBar>
 
+#include <optional>
 #include <utility>
 
 #include "CalcError.h"
@@ -17,6 +18,7 @@
 #include "Presentation.h"
 #include "Unit1.h"
 #include "numtext.h"
+#include "status/BusyNotice.h"
 #include "ui_Unit1.h"
 
 namespace ventaro {
@@ -106,6 +108,10 @@ void TForm1::Button1Click()
 {
     ErrorStep step([this] { return ProjectReadingContext(); });
     ReadProjectInputs(*this, state_);
+    // A long commercial period takes seconds to work out: the window says so meanwhile.
+    const int64_t years = int64_t{state_.Duration} + state_.CommercialPeriod;
+    std::optional<BusyNotice> busy;
+    if (years > kBusyYears) busy.emplace(*ui->StatusBar1, "Calculating " + YearCount(years) + " years...");
     step.next("while building the project cash flow");
     BuildProjectCashFlow(state_);
     shown_.reset();
@@ -130,6 +136,10 @@ void TForm1::Button3Click()
     PlotCashFlowClear(*ui->Chart2);
     listing_->Clear();
     ErrorStep step([this] { return ExplorationReadingContext(); });
+    std::optional<BusyNotice> busy;
+    if (state_.TotalYears > kBusyYears)
+        busy.emplace(*ui->StatusBar1,
+                     "Calculating the exploration over " + YearCount(state_.TotalYears) + " years...");
     ExplorationResult result =
         BuildExplorationFlow(ui->Edit12->text().toStdString(), ui->Edit16->text().toStdString(), state_);
     step.next("while drawing the exploration chart");
