@@ -39,11 +39,12 @@ class CalculationStatus;
 class DeferredListing;
 
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
-// set through this class resizes it (every ui->LabelN is one); QLabel::setText does not.
+// set through this class resizes it (every ui->LabelN is one); QLabel::setText does not. Its text
+// is plain: a value label can come from a project file, and markup there must show as written.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit AutoSizeLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
     void setText(const QString& text);
 
 signals:

@@ -41,6 +41,7 @@ UnsavedChoice ShowUnsavedBox(QWidget& parent, const QString& fileName)
                     QObject::tr("Save the changes to %1?").arg(fileName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
     box.setInformativeText(QObject::tr("Without saving, the changes are lost."));
+    box.setTextFormat(Qt::PlainText);  // the file's name as it is, whatever it holds
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
