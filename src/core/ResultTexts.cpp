@@ -1,5 +1,7 @@
 #include "ResultTexts.h"
 
+#include <cmath>
+
 #include "numtext.h"
 
 namespace ventaro {
@@ -18,6 +20,42 @@ std::string RateTitle(double irr, const char* ending)
     return " Internal Rate of Return " + FormatPattern("##.##", static_cast<long double>(irr) * 100) + ending;
 }
 
+// Read once: a long listing formats two values a year.
+const NumberPattern& ProjectColumn()
+{
+    static const NumberPattern pattern("###.##  ");
+    return pattern;
+}
+
+const NumberPattern& ExplorationColumn()
+{
+    static const NumberPattern pattern("###.##");
+    return pattern;
+}
+
+// A column's text for one year after another. The years of a long commercial period mostly repeat
+// the value before, so a value equal to the last one, sign included, takes the last text.
+class ColumnText {
+public:
+    explicit ColumnText(const NumberPattern& pattern) : pattern_(pattern) {}
+
+    const std::string& operator()(long double value)
+    {
+        if (!known_ || value != last_ || std::signbit(value) != std::signbit(last_)) {
+            text_ = pattern_.Format(value);
+            last_ = value;
+            known_ = true;
+        }
+        return text_;
+    }
+
+private:
+    const NumberPattern& pattern_;
+    bool known_ = false;
+    long double last_ = 0;
+    std::string text_;
+};
+
 }  // namespace
 
 std::string ProjectTitleText(double irr) { return RateTitle(irr, " percent, without new exploration"); }
@@ -25,19 +63,21 @@ std::string ProjectTitleText(double irr) { return RateTitle(irr, " percent, with
 std::string ProjectFootText(double totalInvestment)
 {
     // The total investment is negative; it is shown as the amount spent.
-    return "Total investment " + FormatPattern("###.##", -static_cast<long double>(totalInvestment)) + " M USD";
+    return "Total investment " + FormatPattern("###.##", -static_cast<long double>(totalInvestment)) +
+           " M USD";
 }
 
 std::string ExplorationTitleText(double irr) { return RateTitle(irr, " percent, with one exploration"); }
 
-std::string ExplorationFootText(int32_t cycle) { return "Exploration cycle " + IntegerText(cycle) + " years"; }
+std::string ExplorationFootText(int32_t cycle)
+{
+    return "Exploration cycle " + IntegerText(cycle) + " years";
+}
 
 std::string ListingLine(int32_t year, long double project, long double exploration)
 {
-    // Read once: a long listing formats two values a year.
-    static const NumberPattern projectColumn("###.##  ");
-    static const NumberPattern explorationColumn("###.##");
-    return IntegerText(year) + "  " + projectColumn.Format(project) + explorationColumn.Format(exploration);
+    return IntegerText(year) + "  " + ProjectColumn().Format(project) +
+           ExplorationColumn().Format(exploration);
 }
 
 std::string ListingText(const DArray& project, const DArray& exploration, int32_t years)
@@ -50,9 +90,14 @@ std::string ListingText(const DArray& project, const DArray& exploration, int32_
     std::string text;
     if (last < first) return text;
     text.reserve((static_cast<std::size_t>(last) - first + 1) * 24);
+    ColumnText projectText(ProjectColumn());
+    ColumnText explorationText(ExplorationColumn());
     for (int32_t year = first; year <= last; ++year) {
         if (year > first) text += '\n';
-        text += ListingLine(year, project.at(year), exploration.at(year));
+        text += IntegerText(year);
+        text += "  ";
+        text += projectText(project.at(year));
+        text += explorationText(exploration.at(year));
     }
     return text;
 }

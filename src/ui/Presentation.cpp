@@ -1,6 +1,8 @@
 #include "Presentation.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "CashFlowChart.h"
 #include "ResultTexts.h"
@@ -10,6 +12,22 @@ namespace ventaro {
 namespace {
 
 const QColor kBlue(0, 0, 255);
+
+// What the editor's setPlainText leaves, less its pass that gives every character the format for
+// insertion: a plain one is what they already have, and that pass is a third of the cost at ten
+// thousand lines.
+void SetListingText(QPlainTextEdit& memo, const QString& text)
+{
+    const QTextCharFormat insertion = memo.currentCharFormat();
+    if (!insertion.properties().isEmpty()) {
+        memo.setPlainText(text);
+        return;
+    }
+    QTextDocument& document = *memo.document();
+    document.setPlainText(text);
+    document.setModified(false);
+    memo.moveCursor(QTextCursor::Start);
+}
 
 }  // namespace
 
@@ -58,7 +76,7 @@ void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const 
     // One text for all lines: appending line by line makes a long commercial period crawl.
     const QString lines = QString::fromStdString(ListingText(project, exploration, first, last));
     if (memo.document()->isEmpty())
-        memo.setPlainText(lines);
+        SetListingText(memo, lines);
     else
         memo.appendPlainText(lines);
 }

@@ -1,6 +1,9 @@
 // The presentation of both calculations: bars, axis ranges, captions and the yearly listing.
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextBlock>
 
 #include <cmath>
 #include <functional>
@@ -324,6 +327,72 @@ TEST(Listing, ClearThenAppendAfterExistingLines)
     EXPECT_EQ(MemoLines(memo), QStringList({"1  1  3", "2  2  4", "1  5  6"}));
     EXPECT_EQ(memo.document()->blockCount(), 3);
 }
+
+// A listing fills its memo as the editor's own setPlainText would, which stays the reference here:
+// the same text, character formats, cursor, undo and modified state, scroll position and pixels.
+struct FilledMemoCase {
+    const char* name;
+    std::function<void(QPlainTextEdit&)> prepare;
+};
+
+class FilledMemo : public ::testing::TestWithParam<FilledMemoCase> {};
+
+QStringList FragmentFormats(const QPlainTextEdit& memo)
+{
+    QStringList formats;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        formats << QString("block %1").arg(block.charFormat().properties().size());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            formats << QString("%1 %2 %3")
+                           .arg(it.fragment().length())
+                           .arg(format.fontWeight())
+                           .arg(format.properties().size());
+        }
+    }
+    return formats;
+}
+
+TEST_P(FilledMemo, AsTheEditorsOwnSetPlainText)
+{
+    const std::vector<long double> project(400, 24.788231L);
+    const std::vector<long double> exploration(400, -4.230769L);
+    QPlainTextEdit listed("Memo1");
+    QPlainTextEdit reference("Memo1");
+    for (QPlainTextEdit* memo : {&listed, &reference}) {
+        memo->setReadOnly(true);
+        memo->resize(147, 345);
+        GetParam().prepare(*memo);
+        ListExplorationYearsClear(*memo);
+    }
+    ListExplorationYearsAdd(listed, Years(project), Years(exploration), 400);
+    reference.setPlainText(listed.toPlainText());
+
+    EXPECT_EQ(listed.document()->blockCount(), 400);
+    EXPECT_EQ(FragmentFormats(listed), FragmentFormats(reference));
+    EXPECT_EQ(listed.textCursor().position(), reference.textCursor().position());
+    EXPECT_EQ(listed.textCursor().anchor(), reference.textCursor().anchor());
+    EXPECT_EQ(listed.document()->isModified(), reference.document()->isModified());
+    EXPECT_EQ(listed.document()->isUndoAvailable(), reference.document()->isUndoAvailable());
+    EXPECT_EQ(listed.currentCharFormat(), reference.currentCharFormat());
+    EXPECT_EQ(listed.verticalScrollBar()->value(), reference.verticalScrollBar()->value());
+    EXPECT_EQ(listed.grab().toImage(), reference.grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Listing, FilledMemo,
+                         ::testing::Values(FilledMemoCase{"Fresh", [](QPlainTextEdit&) {}},
+                                           FilledMemoCase{"CursorAtEndOfOldText",
+                                                          [](QPlainTextEdit& memo) {
+                                                              memo.setPlainText("old\nlines");
+                                                              memo.moveCursor(QTextCursor::End);
+                                                          }},
+                                           FilledMemoCase{"BoldForInsertion",
+                                                          [](QPlainTextEdit& memo) {
+                                                              QTextCharFormat bold;
+                                                              bold.setFontWeight(QFont::Bold);
+                                                              memo.setCurrentCharFormat(bold);
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ventaro
