@@ -2,7 +2,7 @@
 // calculation, the queued redraw and the paint of what is on screen. The commercial period sets the
 // years (6 construction years plus the period). Goals: 10,000 years within 20 ms for either button,
 // and the heap about 0.6 KB a year or less once a calculation has been shown.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,7 +14,6 @@
 
 #include <memory>
 
-#include "ErrorReport.h"
 #include "Unit1.h"
 
 namespace ventaro {
@@ -82,15 +81,3 @@ BENCHMARK(HeapPerYear)->Arg(30006)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 }  // namespace ventaro
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ventaro::SetErrorSink([](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,6 @@
 // Redrawing both charts and the listing after a calculation: the default 36 years must stay well
 // inside one frame, a commercial period of 100,000 years within two seconds.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -78,14 +78,3 @@ BENCHMARK(RedrawAfterCalculation)->Arg(36)->Arg(100006)->Unit(benchmark::kMillis
 
 }  // namespace
 }  // namespace ventaro
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

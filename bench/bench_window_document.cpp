@@ -1,13 +1,11 @@
 // The window's inputs as a project document: reading it (the risk analysis and the title read it
 // whenever they need it) and what a typed key costs while a file is open, against no file.
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
-#include "ErrorReport.h"
 #include "ProjectFile.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
@@ -48,14 +46,3 @@ BENCHMARK(TypedKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ventaro
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
