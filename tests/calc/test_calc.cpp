@@ -1,5 +1,4 @@
 // ventaro-calc in-process through RunCalc, and the real program through QProcess.
-#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -8,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "CalcInProcess.h"
 #include "CalcRun.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
@@ -16,28 +16,8 @@
 namespace ventaro {
 namespace {
 
-struct CalcOutcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CalcOutcome RunInProcess(QStringList arguments, const QByteArray& input = {})
-{
-    arguments.prepend("ventaro-calc");
-    QByteArray inBytes = input;
-    QBuffer in(&inBytes);
-    QBuffer out;
-    QBuffer err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    CalcOutcome outcome;
-    outcome.status = RunCalc(arguments, {in, out, err});
-    outcome.out = out.data().toStdString();
-    outcome.err = err.data().toStdString();
-    return outcome;
-}
+using test::CalcOutcome;
+using test::RunCalcInProcess;
 
 ProjectDocument DefaultsWith(const std::function<void(ProjectDocument&)>& change)
 {
@@ -79,7 +59,7 @@ class CalcCommand : public ::testing::TestWithParam<CalcCase> {};
 
 TEST_P(CalcCommand, WritesItsResultsOrSaysWhyNot)
 {
-    const CalcOutcome outcome = RunInProcess(GetParam().arguments);
+    const CalcOutcome outcome = RunCalcInProcess(GetParam().arguments);
     EXPECT_EQ(outcome.status, GetParam().status);
     EXPECT_EQ(outcome.out, GetParam().out());
     EXPECT_EQ(outcome.err, GetParam().err);
@@ -148,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Calc, HelpNamesEveryOption)
 {
-    const CalcOutcome outcome = RunInProcess({"--help"});
+    const CalcOutcome outcome = RunCalcInProcess({"--help"});
     EXPECT_EQ(outcome.status, 0);
     for (const char* option : {"--format <format>", "--set <KEY=TEXT>", "--batch", "--version", "[FILE]"})
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
@@ -156,7 +136,7 @@ TEST(Calc, HelpNamesEveryOption)
 
 TEST_F(CalcWithFile, ComputesTheFileWithSettingsOverIt)
 {
-    const CalcOutcome outcome = RunInProcess({path_, "--format", "json", "--set", "taxRate=0.3"});
+    const CalcOutcome outcome = RunCalcInProcess({path_, "--format", "json", "--set", "taxRate=0.3"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     document_.taxRate = "0.3";
     EXPECT_EQ(outcome.out, JsonOf(document_));
@@ -168,7 +148,7 @@ TEST_F(CalcWithFile, RefusesABadFileByName)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\"format\": \"ventaro-project\", \"yearSliderPositions\": [1]}\n");
     file.close();
-    const CalcOutcome outcome = RunInProcess({path_});
+    const CalcOutcome outcome = RunCalcInProcess({path_});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "ventaro-calc: " + path_.toStdString() +
@@ -186,7 +166,7 @@ TEST_F(CalcWithFile, BatchLaysEachLineOverTheFileAndGoesOnAfterAFailure)
         "[1]\n"
         "{\"constructionYears\": 9}\n"
         "{\"taxRate\": 0.25}";  // the last line needs no line end
-    const CalcOutcome outcome = RunInProcess({path_, "--batch", "--set", "taxRate=0.3"}, cases);
+    const CalcOutcome outcome = RunCalcInProcess({path_, "--batch", "--set", "taxRate=0.3"}, cases);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     document_.taxRate = "0.3";
@@ -224,7 +204,7 @@ TEST(CalcProgram, ExitsAsRunCalcSays)
     for (const QStringList& arguments : {QStringList{}, QStringList{"--format", "csv"},
                                          QStringList{"--set", "taxRate=x"}, QStringList{"missing.ventaro"}}) {
         const CalcOutcome program = RunProgram(arguments);
-        const CalcOutcome inProcess = RunInProcess(arguments);
+        const CalcOutcome inProcess = RunCalcInProcess(arguments);
         EXPECT_EQ(program.status, inProcess.status) << arguments.join(' ').toStdString();
         EXPECT_EQ(program.out, inProcess.out) << arguments.join(' ').toStdString();
         EXPECT_EQ(program.err, inProcess.err) << arguments.join(' ').toStdString();

@@ -1,5 +1,4 @@
 // ventaro-calc --risk in-process: the JSON against a direct risk analysis, and the options' checks.
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,30 +7,19 @@
 
 #include <string>
 
-#include "CalcRun.h"
+#include "CalcInProcess.h"
 #include "RiskAnalysis.h"
 #include "TestRows.h"
 
 namespace ventaro {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    std::string err;
-};
+using test::CalcOutcome;
+using test::RunCalcInProcess;
 
-Outcome Calc(QStringList arguments)
+QJsonObject JsonOf(const std::string& text)
 {
-    arguments.prepend("ventaro-calc");
-    QBuffer in;
-    QBuffer out;
-    QBuffer err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status = RunCalc(arguments, {in, out, err});
-    return {status, out.data(), err.data().toStdString()};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
 }
 
 // null stands for no rate.
@@ -47,10 +35,10 @@ void ExpectSameRates(double json, double direct)
 
 TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
 {
-    const Outcome outcome = Calc(
+    const CalcOutcome outcome = RunCalcInProcess(
         {"--risk", "500", "--seed", "42", "--hurdle", "8%", "--set", "electricityPriceUSDPerKWh.min=0.001"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const QJsonObject json = QJsonDocument::fromJson(outcome.out).object();
+    const QJsonObject json = JsonOf(outcome.out);
 
     ProjectDocument document = DefaultProject();
     document.elecPrice.min = "0.001";
@@ -86,9 +74,10 @@ TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
 
 TEST(CalcRisk, FailedDrawsAreListedByMessage)
 {
-    const Outcome outcome = Calc({"--risk", "200", "--set", "makeUpCostMUSDPerWell.max=1e21"});
+    const CalcOutcome outcome =
+        RunCalcInProcess({"--risk", "200", "--set", "makeUpCostMUSDPerWell.max=1e21"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const QJsonObject json = QJsonDocument::fromJson(outcome.out).object();
+    const QJsonObject json = JsonOf(outcome.out);
     const QJsonArray errors = json["errors"].toArray();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0]["message"].toString(), "Invalid floating point operation.");
@@ -98,19 +87,20 @@ TEST(CalcRisk, FailedDrawsAreListedByMessage)
 
 TEST(CalcRisk, APercentHurdleIsTheSameAsItsFraction)
 {
-    const Outcome percent = Calc({"--risk", "300", "--hurdle", "7%"});
-    const Outcome fraction = Calc({"--risk", "300", "--hurdle", "0.07"});
+    const CalcOutcome percent = RunCalcInProcess({"--risk", "300", "--hurdle", "7%"});
+    const CalcOutcome fraction = RunCalcInProcess({"--risk", "300", "--hurdle", "0.07"});
     ASSERT_EQ(percent.status, 0);
     EXPECT_EQ(percent.out, fraction.out);
-    EXPECT_EQ(Calc({"--risk", "300"}).out, Calc({"--risk", "300", "--seed", "1", "--hurdle", "10%"}).out);
+    EXPECT_EQ(RunCalcInProcess({"--risk", "300"}).out,
+              RunCalcInProcess({"--risk", "300", "--seed", "1", "--hurdle", "10%"}).out);
 }
 
 TEST(CalcRisk, ALimitThatIsNoNumberFailsAsTheWindowReportsIt)
 {
-    const Outcome outcome = Calc({"--risk", "100", "--set", "omCostUSDPerKWh.max=abc"});
+    const CalcOutcome outcome = RunCalcInProcess({"--risk", "100", "--set", "omCostUSDPerKWh.max=abc"});
     EXPECT_EQ(outcome.status, kExitCalculationError);
     EXPECT_EQ(outcome.err, "'abc' is not a valid floating point value.\n");
-    EXPECT_TRUE(outcome.out.isEmpty());
+    EXPECT_TRUE(outcome.out.empty());
 }
 
 struct UsageRow {
@@ -123,10 +113,10 @@ class CalcRiskUsage : public ::testing::TestWithParam<UsageRow> {};
 
 TEST_P(CalcRiskUsage, IsRefusedWithAMessage)
 {
-    const Outcome outcome = Calc(GetParam().arguments);
+    const CalcOutcome outcome = RunCalcInProcess(GetParam().arguments);
     EXPECT_EQ(outcome.status, kExitUsageError);
     EXPECT_EQ(outcome.err, "ventaro-calc: " + GetParam().message + "\n");
-    EXPECT_TRUE(outcome.out.isEmpty());
+    EXPECT_TRUE(outcome.out.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,6 @@
 // The risk window as a user drives it: controls set, Run pressed, results read back from the
 // table and the charts; its draws against the main window's own figures for the same texts.
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -24,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CalcRun.h"
+#include "CalcInProcess.h"
 #include "CashFlowChart.h"
 #include "FileDialogAnswers.h"
 #include "GuiTestSupport.h"
@@ -166,15 +165,9 @@ TEST_F(RiskWindowTest, DrawsAgreeWithTheMainWindowForTheSameTexts)
 
 QJsonObject CalcJson(const QStringList& arguments)
 {
-    QBuffer in;
-    QBuffer out;
-    QBuffer err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    EXPECT_EQ(RunCalc(QStringList{"ventaro-calc"} + arguments, {in, out, err}), kExitOk)
-        << err.data().toStdString();
-    return QJsonDocument::fromJson(out.data()).object();
+    const test::CalcOutcome outcome = test::RunCalcInProcess(arguments);
+    EXPECT_EQ(outcome.status, kExitOk) << outcome.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
 }
 
 TEST_F(RiskWindowTest, TheCommandLineGivesTheWindowsFigures)
