@@ -93,8 +93,7 @@ uint64_t HeldBytes(const ProjectState& state, uint64_t shownBytesPerYear)
 // kW over a year at the capacity factor, times a USD/kWh rate, in M USD; multiplied left to right.
 double AnnualAmount(const ProjectState& state, double usdPerKWh)
 {
-    return StoreDouble(static_cast<long double>(state.Capacity) * kHoursPerYear * state.CapacityFactor *
-                       usdPerKWh / kUsdPerMillion);
+    return StoreDouble(AnnualEnergyKWh(state) * usdPerKWh / kUsdPerMillion);
 }
 
 }  // namespace
@@ -142,19 +141,18 @@ void BuildProjectCashFlow(ProjectState& state)
     state.OperatingFlow =
         ScaleArray(OnesArray(state.CommercialPeriod), state.CommercialPeriod, state.AnnualNet);
 
-    // Bounded by the schedule's length as well, so a state that skipped the input step stays safe.
-    const int64_t scheduled = static_cast<int64_t>(state.CampaignYears.size()) - 1;
-    const int64_t campaigns = std::min<int64_t>(state.CampaignCount, scheduled);
-    for (int64_t i = 1; i <= campaigns; ++i) {
-        const int32_t year = state.CampaignYears[i];
-        if (year >= 1 && year <= state.CommercialPeriod) state.OperatingFlow[year] -= state.MakeUpCost;
-    }
+    ForEachChargedCampaign(state, [&state](int32_t year) { state.OperatingFlow[year] -= state.MakeUpCost; });
 
     // Joined first so that TotalYears and CashFlow change together or not at all.
     DArray cashFlow =
         JoinArrays(state.InvestByYear, state.Duration, state.OperatingFlow, state.CommercialPeriod);
     state.TotalYears = static_cast<int32_t>(cashFlow.size()) - 1;
     state.CashFlow = std::move(cashFlow);
+}
+
+long double AnnualEnergyKWh(const ProjectState& state)
+{
+    return static_cast<long double>(state.Capacity) * kHoursPerYear * state.CapacityFactor;
 }
 
 void ApplyProjectTax(ProjectState& state)

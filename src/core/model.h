@@ -72,6 +72,23 @@ void BuildProjectCashFlow(ProjectState& state);
 // cleared between building the cash flow and taxing it.
 void ApplyProjectTax(ProjectState& state);
 void ComputeProjectReturn(ProjectState& state);
+
+// The energy one commercial year sells, in kWh: capacity (kW, once the cash flow is built) times
+// the hours of a year times the capacity factor, multiplied left to right as the revenue is.
+long double AnnualEnergyKWh(const ProjectState& state);
+// Calls charge(commercialYear) once for each make-up campaign that BuildProjectCashFlow charges,
+// in the order it charges them.
+template <typename Charge>
+void ForEachChargedCampaign(const ProjectState& state, Charge charge)
+{
+    // Bounded by the schedule's length as well, so a state that skipped the input step stays safe.
+    const int64_t scheduled = static_cast<int64_t>(state.CampaignYears.size()) - 1;
+    const int64_t campaigns = state.CampaignCount < scheduled ? state.CampaignCount : scheduled;
+    for (int64_t i = 1; i <= campaigns; ++i) {
+        const int32_t year = state.CampaignYears[static_cast<std::size_t>(i)];
+        if (year >= 1 && year <= state.CommercialPeriod) charge(year);
+    }
+}
 // portionText and maxCostText are the texts of Edit12 and Edit16.
 ExplorationResult BuildExplorationFlow(const std::string& portionText, const std::string& maxCostText,
                                        ProjectState& state);

@@ -38,7 +38,8 @@ bool operator==(const ProjectDocument& a, const ProjectDocument& b)
            a.capacityFactor == b.capacityFactor && a.taxRate == b.taxRate &&
            a.commercialPeriod == b.commercialPeriod && a.constructionYears == b.constructionYears &&
            a.yearSliders == b.yearSliders && a.explorationPortion == b.explorationPortion &&
-           a.maxExplorationCost == b.maxExplorationCost;
+           a.maxExplorationCost == b.maxExplorationCost && a.discountRate == b.discountRate &&
+           a.discounting == b.discounting;
 }
 
 ProjectDocument DefaultProject()
@@ -58,6 +59,8 @@ ProjectDocument DefaultProject()
     document.yearSliders = {16, 14, 14, 3, 0, 3, 16, 16};
     document.explorationPortion = "0.1";
     document.maxExplorationCost = "35";
+    document.discountRate = "0.08";
+    document.discounting = Discounting::EndOfYear;
     return document;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "Discounting.h"
 #include "model.h"
 
 namespace ventaro {
@@ -33,6 +34,9 @@ struct ProjectDocument {
     std::array<int, 8> yearSliders{};   // TrackBar1..8, 0 (Max) .. 16 (Min)
     std::string explorationPortion;     // Edit12
     std::string maxExplorationCost;     // M USD, Edit16
+    // The investor's figures; no part of the cash flow.
+    std::string discountRate;           // fraction per year
+    Discounting discounting = Discounting::EndOfYear;
 };
 
 bool operator==(const ValueRow& a, const ValueRow& b);

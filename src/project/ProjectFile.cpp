@@ -51,6 +51,10 @@ const TextKey kExplorationKeys[] = {
     {"explorationPortion", &ProjectDocument::explorationPortion},
     {"maxExplorationCostMUSD", &ProjectDocument::maxExplorationCost},
 };
+const TextKey kValueKeys[] = {
+    {"discountRate", &ProjectDocument::discountRate},
+};
+constexpr const char* kDiscountingKey = "discounting";
 constexpr const char* kDurationKey = "constructionYears";
 constexpr const char* kSlidersKey = "yearSliderPositions";
 
@@ -127,6 +131,18 @@ Problem TakeSliders(const QJsonValue& value, std::array<int, 8>& positions)
     return {};
 }
 
+Problem TakeDiscounting(const QJsonValue& value, Discounting& discounting)
+{
+    const std::optional<Discounting> taken =
+        value.isString() ? DiscountingFromKey(value.toString().toStdString()) : std::nullopt;
+    if (!taken)
+        return Quoted(kDiscountingKey) + QString(" must be \"%1\" or \"%2\"")
+                                             .arg(DiscountingKey(Discounting::EndOfYear),
+                                                  DiscountingKey(Discounting::FirstYearUndiscounted));
+    discounting = *taken;
+    return {};
+}
+
 // Lays one key over the document. `known` tells whether the key belongs to the format.
 Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& document, bool& known)
 {
@@ -137,6 +153,9 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
         if (key == text.name) return TakeText(value, key, document.*text.text);
     for (const TextKey& text : kExplorationKeys)
         if (key == text.name) return TakeText(value, key, document.*text.text);
+    for (const TextKey& text : kValueKeys)
+        if (key == text.name) return TakeText(value, key, document.*text.text);
+    if (key == kDiscountingKey) return TakeDiscounting(value, document.discounting);
     if (key == kDurationKey) return TakeDuration(value, document.constructionYears);
     if (key == kSlidersKey) return TakeSliders(value, document.yearSliders);
     known = false;
@@ -338,6 +357,12 @@ QByteArray SerializeProject(const ProjectDocument& document)
         AppendKey(out, key.name);
         AppendJsonString(out, document.*key.text);
     }
+    for (const TextKey& key : kValueKeys) {
+        AppendKey(out, key.name);
+        AppendJsonString(out, document.*key.text);
+    }
+    AppendKey(out, kDiscountingKey);
+    AppendJsonString(out, DiscountingKey(document.discounting));
     out += "\n}\n";
     return out;
 }

@@ -12,7 +12,8 @@
 
 namespace ventaro {
 
-inline constexpr int kProjectFormatVersion = 1;
+// Version 2 added the discount rate and the discounting; a version 1 file reads with their defaults.
+inline constexpr int kProjectFormatVersion = 2;
 
 // A refused file or setting: `message` is one sentence for the user, naming the file (when there
 // is one) and the problem.

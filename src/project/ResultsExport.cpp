@@ -1,7 +1,10 @@
 #include "ResultsExport.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "MetricTexts.h"
 #include "ResultTexts.h"
 #include "RoundTripText.h"
 #include "StoredYears.h"
@@ -20,26 +23,39 @@ void AppendNumber(QByteArray& out, double value)
 double AmountSpent(double totalInvestment) { return -totalInvestment + 0.0; }
 
 // The header and one row per year, the cells apart by `separator`, each line ended by `lineEnd`.
-QByteArray YearTable(const ProjectState& state, const ExplorationResult& exploration, char separator,
-                     const char* lineEnd)
+QByteArray YearTable(const ScenarioResult& result, char separator, const char* lineEnd)
 {
+    const ProjectState& state = result.state;
+    const DArray& project = state.CashFlow;
+    const DArray& exploration = result.exploration.ExpFlow;
+    const std::string basis = DiscountBasisText(result.value);
     QByteArray out;
-    out.reserve(64 + state.TotalYears * 48);
-    out += "Year";
-    out += separator;
-    out += "Cash flow after tax (M USD)";
-    out += separator;
-    out += "Cash flow after exploration (M USD)";
+    out.reserve(256 + state.TotalYears * 112);
+    for (const std::string& header :
+         {std::string("Year"), std::string("Cash flow after tax (M USD)"),
+          std::string("Cash flow after exploration (M USD)"), std::string("Cumulative cash flow after tax (M USD)"),
+          std::string("Cumulative cash flow after exploration (M USD)"),
+          "Discounted cumulative cash flow after tax (M USD, " + basis + ")",
+          "Discounted cumulative cash flow after exploration (M USD, " + basis + ")"}) {
+        if (header != "Year") out += separator;
+        out += header.c_str();
+    }
     out += lineEnd;
     // Both flows are checked first, so no table is cut off at a year that does not store.
-    CheckYearsStore(state.CashFlow, state.TotalYears);
-    CheckYearsStore(exploration.ExpFlow, state.TotalYears);
+    CheckYearsStore(project, state.TotalYears);
+    CheckYearsStore(exploration, state.TotalYears);
+    const DArray factors = DiscountFactors(result.value.discountRate, result.value.discounting, state.TotalYears);
+    long double sums[4] = {0, 0, 0, 0};
     for (int32_t year = 1; year <= state.TotalYears; ++year) {
+        sums[0] += project.at(year);
+        sums[1] += exploration.at(year);
+        sums[2] += project.at(year) * factors[year];
+        sums[3] += exploration.at(year) * factors[year];
         out += QByteArray::number(year);
-        out += separator;
-        AppendNumber(out, StoreDouble(state.CashFlow.at(year)));
-        out += separator;
-        AppendNumber(out, StoreDouble(exploration.ExpFlow.at(year)));
+        for (const long double cell : {project.at(year), exploration.at(year), sums[0], sums[1], sums[2], sums[3]}) {
+            out += separator;
+            AppendNumber(out, StoreDouble(cell));
+        }
         out += lineEnd;
     }
     return out;
@@ -79,16 +95,75 @@ void AppendLine(QByteArray& out, const std::string& line)
     out += '\n';
 }
 
-}  // namespace
-
-QByteArray CashFlowCsv(const ProjectState& state, const ExplorationResult& exploration)
+void AppendJsonFigure(QByteArray& out, const char* key, double value)
 {
-    return YearTable(state, exploration, ',', "\r\n");
+    out += '"';
+    out += key;
+    out += "\":";
+    AppendRate(out, value, "null");
 }
 
-QByteArray ResultsTable(const ProjectState& state, const ExplorationResult& exploration)
+void AppendJsonFlowValue(QByteArray& out, const char* key, const FlowValue& flow)
 {
-    QByteArray out = YearTable(state, exploration, '\t', "\n");
+    out += ",\"";
+    out += key;
+    out += "\":{";
+    AppendJsonFigure(out, "npvMUSD", flow.npvMUSD);
+    out += ',';
+    AppendJsonFigure(out, "paybackYears", flow.paybackYears);
+    out += ',';
+    AppendJsonFigure(out, "discountedPaybackYears", flow.discountedPaybackYears);
+    out += ',';
+    AppendJsonFigure(out, "profitabilityIndex", flow.profitabilityIndex);
+    out += '}';
+}
+
+void AppendJsonValue(QByteArray& out, const ValueMetrics& value)
+{
+    AppendJsonMember(out, "discountRate", value.discountRate);
+    out += ",\"discounting\":\"";
+    out += DiscountingKey(value.discounting);
+    out += "\",\"value\":{";
+    AppendJsonFigure(out, "lcoeUSDPerKWh", value.lcoeUSDPerKWh);
+    out += ',';
+    AppendJsonFigure(out, "breakEvenPriceUSDPerKWh", value.breakEvenPriceUSDPerKWh);
+    AppendJsonFlowValue(out, "project", value.project);
+    AppendJsonFlowValue(out, "exploration", value.exploration);
+    out += '}';
+}
+
+// Label, tab, value per line; the label names the unit and, when discounted, the discounting.
+void AppendValueTable(QByteArray& out, const ValueMetrics& value)
+{
+    const std::string basis = DiscountBasisText(value);
+    const auto row = [&out](const std::string& label, double figure) {
+        out += label.c_str();
+        out += '\t';
+        AppendRate(out, figure, "n/a");
+        out += '\n';
+    };
+    const std::pair<const char*, const FlowValue*> flows[] = {{"without new exploration", &value.project},
+                                                              {"with one exploration", &value.exploration}};
+    for (const auto& [name, flow] : flows) {
+        row(std::string("Net present value ") + name + " (M USD, " + basis + ")", flow->npvMUSD);
+        row(std::string("Payback ") + name + " (years, " + DiscountingWords(value.discounting) + ")",
+            flow->paybackYears);
+        row(std::string("Discounted payback ") + name + " (years, " + basis + ")", flow->discountedPaybackYears);
+        row(std::string("Profitability index ") + name + " (" + basis + ")", flow->profitabilityIndex);
+    }
+    row("Levelised cost of electricity, pre-tax (USD/kWh, " + basis + ")", value.lcoeUSDPerKWh);
+    row("Break-even electricity price (USD/kWh, " + basis + ")", value.breakEvenPriceUSDPerKWh);
+}
+
+}  // namespace
+
+QByteArray CashFlowCsv(const ScenarioResult& result) { return YearTable(result, ',', "\r\n"); }
+
+QByteArray ResultsTable(const ScenarioResult& result)
+{
+    const ProjectState& state = result.state;
+    const ExplorationResult& exploration = result.exploration;
+    QByteArray out = YearTable(result, '\t', "\n");
     out += "\nInternal rate of return without new exploration\t";
     AppendRate(out, state.ProjectIRR, "n/a");
     out += "\nInternal rate of return with one exploration\t";
@@ -98,11 +173,14 @@ QByteArray ResultsTable(const ProjectState& state, const ExplorationResult& expl
     out += "\nExploration cycle (years)\t";
     out += QByteArray::number(exploration.ExpCycle);
     out += '\n';
+    AppendValueTable(out, result.value);
     return out;
 }
 
-QByteArray ResultsJson(const ProjectState& state, const ExplorationResult& exploration)
+QByteArray ResultsJson(const ScenarioResult& result)
 {
+    const ProjectState& state = result.state;
+    const ExplorationResult& exploration = result.exploration;
     QByteArray out;
     out.reserve(256 + state.TotalYears * 48);
     out += "{\"projectIRR\":";
@@ -115,14 +193,17 @@ QByteArray ResultsJson(const ProjectState& state, const ExplorationResult& explo
     AppendJsonMember(out, "annualNetMUSD", state.AnnualNet);
     out += ",\"explorationCycleYears\":";
     out += QByteArray::number(exploration.ExpCycle);
+    AppendJsonValue(out, result.value);
     AppendJsonFlow(out, "projectCashFlowMUSD", state.CashFlow, state.TotalYears);
     AppendJsonFlow(out, "explorationCashFlowMUSD", exploration.ExpFlow, state.TotalYears);
     out += '}';
     return out;
 }
 
-QByteArray ResultsText(const ProjectState& state, const ExplorationResult& exploration)
+QByteArray ResultsText(const ScenarioResult& result)
 {
+    const ProjectState& state = result.state;
+    const ExplorationResult& exploration = result.exploration;
     QByteArray out;
     AppendLine(out, ProjectTitleText(state.ProjectIRR));
     AppendLine(out, ProjectFootText(state.TotalInvestment));
@@ -131,6 +212,8 @@ QByteArray ResultsText(const ProjectState& state, const ExplorationResult& explo
     out += '\n';
     if (state.TotalYears >= 1)
         AppendLine(out, ListingText(state.CashFlow, exploration.ExpFlow, state.TotalYears));
+    out += '\n';
+    out += ValueLines(result.value).c_str();
     return out;
 }
 

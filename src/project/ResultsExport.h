@@ -4,9 +4,9 @@
 // Money in M USD, years from 1, rates as fractions. Every number is the shortest text that reads
 // back to the double the window stores (a cash flow is its bar's value), "." decimals whatever
 // the locale.
-// Each function takes the project state and the exploration result after both calculations ran
-// to their end (ScenarioResult::ok()); a flow shorter than state.TotalYears + 1 throws
-// std::out_of_range.
+// Each function takes a result whose two calculations ran to their end and whose investor's
+// figures were computed (ScenarioResult::ok()); a flow shorter than state.TotalYears + 1 throws
+// std::out_of_range. A discounted figure names its rate and discounting in its label.
 #include <QByteArray>
 
 #include "Scenario.h"
@@ -15,27 +15,27 @@
 namespace ventaro {
 
 // RFC 4180, CRLF line ends: the header line "Year,Cash flow after tax (M USD),Cash flow after
-// exploration (M USD)", then one row per year.
-QByteArray CashFlowCsv(const ProjectState& state, const ExplorationResult& exploration);
+// exploration (M USD)", the two flows' cumulative sums and their discounted cumulative sums, then
+// one row per year.
+QByteArray CashFlowCsv(const ScenarioResult& result);
 
 // The same table with tabs and "\n" (it pastes into a spreadsheet as cells), then an empty line
 // and, each as a label, a tab and a value: both rates of return ("n/a" where there is none), the
-// total investment as the amount spent and the exploration cycle in years.
-QByteArray ResultsTable(const ProjectState& state, const ExplorationResult& exploration);
+// total investment as the amount spent, the exploration cycle in years, and the investor's
+// figures of both flows.
+QByteArray ResultsTable(const ScenarioResult& result);
 
 // One line without a line end: {"projectIRR", "explorationIRR" (null where there is no rate),
 // "totalInvestmentMUSD" (the amount spent), "annualRevenueMUSD", "annualOMCostMUSD",
-// "annualNetMUSD", "explorationCycleYears", "projectCashFlowMUSD" and
-// "explorationCashFlowMUSD" (one number per year from year 1)}.
-QByteArray ResultsJson(const ProjectState& state, const ExplorationResult& exploration);
+// "annualNetMUSD", "explorationCycleYears", "discountRate", "discounting", "value":
+// {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh", "project": {"npvMUSD", "paybackYears",
+// "discountedPaybackYears", "profitabilityIndex"}, "exploration": {the same}} (null where there is
+// none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)}.
+QByteArray ResultsJson(const ScenarioResult& result);
 
 // What the window shows in words: the project chart's title and foot line, the exploration
-// chart's title and foot line, an empty line and the yearly listing; every line ends in "\n".
-QByteArray ResultsText(const ProjectState& state, const ExplorationResult& exploration);
-
-inline QByteArray CashFlowCsv(const ScenarioResult& r) { return CashFlowCsv(r.state, r.exploration); }
-inline QByteArray ResultsTable(const ScenarioResult& r) { return ResultsTable(r.state, r.exploration); }
-inline QByteArray ResultsJson(const ScenarioResult& r) { return ResultsJson(r.state, r.exploration); }
-inline QByteArray ResultsText(const ScenarioResult& r) { return ResultsText(r.state, r.exploration); }
+// chart's title and foot line, an empty line and the yearly listing, then an empty line and the
+// investor's figures; every line ends in "\n".
+QByteArray ResultsText(const ScenarioResult& result);
 
 }  // namespace ventaro

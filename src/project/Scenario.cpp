@@ -28,7 +28,11 @@ void RunSteps(const ProjectDocument& document, ScenarioResult& result)
     CheckYearsStore(result.exploration.ExpFlow, state.TotalYears);  // the bars
     ComputeExplorationReturn(result.exploration, state.TotalYears);
     result.explorationDone = true;
+
+    result.value = ValueOf(result, document);
+    result.valueDone = true;
 }
+
 
 }  // namespace
 
@@ -43,6 +47,12 @@ ScenarioResult RunScenario(const ProjectDocument& document)
     return result;
 }
 
+ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& document)
+{
+    return ComputeValueMetrics(result.state, result.exploration, ReadDiscountRate(document.discountRate),
+                               document.discounting);
+}
+
 ScenarioRates RunScenarioRates(const ProjectDocument& document)
 {
     ScenarioResult result = RunScenario(document);
@@ -50,6 +60,10 @@ ScenarioRates RunScenarioRates(const ProjectDocument& document)
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     rates.projectIRR = result.projectDone ? result.state.ProjectIRR : kNone;
     rates.explorationIRR = result.explorationDone ? result.exploration.ExpIRR : kNone;
+    const bool valued = result.valueDone;
+    rates.projectNPV = valued ? result.value.project.npvMUSD : kNone;
+    rates.explorationNPV = valued ? result.value.exploration.npvMUSD : kNone;
+    rates.breakEvenPrice = valued ? result.value.breakEvenPriceUSDPerKWh : kNone;
     rates.error = std::move(result.error);
     return rates;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // One project run end to end, as the window's two "Calculate" steps run it: the project
 // calculation, then the exploration calculation, through ProjectInputs over the document, with
-// the same checks that drawing the results makes. Shared by the command line, the risk analysis
+// the same checks that drawing the results makes; then the investor's figures at the document's
+// discount rate. Shared by the command line, the risk analysis
 // and the tests. No Qt.
 #include <string>
 
+#include "InvestorMetrics.h"
 #include "ProjectDocument.h"
 #include "model.h"
 
@@ -13,19 +15,29 @@ namespace ventaro {
 struct ScenarioResult {
     ProjectState state;              // as the project calculation left it
     ExplorationResult exploration;   // as the exploration calculation left it
+    ValueMetrics value;              // the investor's figures of both flows
     std::string error;               // the message the window's box would show; empty when ok
     bool projectDone = false;        // the project calculation ran to its end
     bool explorationDone = false;    // the exploration calculation ran to its end
+    bool valueDone = false;          // the investor's figures were computed
     bool ok() const { return error.empty(); }
 };
 
 ScenarioResult RunScenario(const ProjectDocument& document);
 
-// Only the two rates, for runs of many draws (NaN where there is no rate).
+// The investor's figures of a result whose two calculations ran to their end, at the document's
+// discount rate and discounting. Throws CalcError for a rate that is no number or cannot discount.
+ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& document);
+
+// Only the figures that runs of many draws keep (NaN where there is none): the two rates, both
+// NPVs at the document's discount rate and the break-even price.
 struct ScenarioRates {
     double projectIRR = 0;
     double explorationIRR = 0;
-    std::string error;  // empty when both calculations ran to their end
+    double projectNPV = 0;
+    double explorationNPV = 0;
+    double breakEvenPrice = 0;
+    std::string error;  // empty when every figure was computed
 };
 ScenarioRates RunScenarioRates(const ProjectDocument& document);
 

@@ -150,7 +150,7 @@ void TForm1::Button3Click()
     ComputeExplorationReturn(result, state_.TotalYears);
     step.next("while writing the exploration chart's title and foot line");
     ShowExplorationCaptions(*ui->Chart2, result.ExpIRR, result.ExpCycle);
-    shown_ = ScenarioResult{state_, std::move(result), {}, true, true};
+    shown_ = ScenarioResult{state_, std::move(result), {}, {}, true, true, false};
 }
 
 // The model reads the fields one by one and the sliders after them: a failure after a field's

@@ -71,7 +71,7 @@ void SetText(QLineEdit& field, const std::string& text) { field.setText(QString:
 
 ProjectDocument TForm1::CurrentDocument() const
 {
-    ProjectDocument document;
+    ProjectDocument document = DefaultProject();  // what the window does not show keeps its default
     for (const RowControls& row : Rows(*ui))
         document.*row.row = {TextOf(*row.min), TextOf(*row.max), row.slider->value(), TextOf(*row.value)};
     for (const FieldControl& field : Fields(*ui)) document.*field.text = TextOf(*field.field);

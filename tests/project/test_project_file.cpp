@@ -22,7 +22,7 @@ namespace {
 // The default project as docs/project-format.md shows it.
 constexpr const char* kDefaultFile = R"({
   "format": "ventaro-project",
-  "version": 1,
+  "version": 2,
   "investmentMUSDPerMW": {"min": "4", "max": "5.5", "position": 0, "value": "4"},
   "omCostUSDPerKWh": {"min": "0.008", "max": "0.01", "position": 0, "value": "0.008"},
   "electricityPriceUSDPerKWh": {"min": "0.09", "max": "0.1", "position": 0, "value": "0.09"},
@@ -36,7 +36,9 @@ constexpr const char* kDefaultFile = R"({
   "constructionYears": 6,
   "yearSliderPositions": [16, 14, 14, 3, 0, 3, 16, 16],
   "explorationPortion": "0.1",
-  "maxExplorationCostMUSD": "35"
+  "maxExplorationCostMUSD": "35",
+  "discountRate": "0.08",
+  "discounting": "end-of-year"
 }
 )";
 
@@ -58,6 +60,8 @@ ProjectDocument ChangedProject()
     document.yearSliders = {0, 1, 2, 3, 4, 5, 15, 16};
     document.explorationPortion = "0.2";
     document.maxExplorationCost = "";
+    document.discountRate = "12 %";
+    document.discounting = Discounting::FirstYearUndiscounted;
     return document;
 }
 
@@ -93,6 +97,22 @@ TEST(ProjectFile, MissingKeysKeepTheBaseAndNumbersStandForTheirShortestText)
     expected.omCost.max = "0.02";
     expected.omCost.position = 4;
     EXPECT_TRUE(*read.document == expected);
+}
+
+TEST(ProjectFile, VersionOneFileOpensUnchangedWithTheDefaultDiscounting)
+{
+    std::string versionOne = kDefaultFile;
+    versionOne.replace(versionOne.find("\"version\": 2"), 12, "\"version\": 1");
+    versionOne.erase(versionOne.find(",\n  \"discountRate\""), std::string::npos);
+    versionOne += "\n}\n";
+    ProjectDocument base = ChangedProject();
+    const ProjectReadResult read = ParseProject(QByteArray::fromStdString(versionOne), "old.ventaro", base);
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    ProjectDocument expected = DefaultProject();
+    expected.discountRate = base.discountRate;  // a key the file leaves out keeps the base's
+    expected.discounting = base.discounting;
+    EXPECT_TRUE(*read.document == expected);
+    EXPECT_TRUE(*ParseProject(QByteArray::fromStdString(versionOne), "old.ventaro").document == DefaultProject());
 }
 
 TEST(ProjectFile, HandWrittenFileNeedsNoFormatLine)
@@ -136,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
         RefusedFile{"OtherFormat", R"({"format": "other"})",
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
-        RefusedFile{"NewerVersion", Valid(R"("version": 2)"),
-                    "format version 2 is newer than this program reads (1)"},
+        RefusedFile{"NewerVersion", Valid(R"("version": 3)"),
+                    "format version 3 is newer than this program reads (2)"},
+        RefusedFile{"UnknownDiscounting", Valid(R"("discounting": "mid-year")"),
+                    R"("discounting" must be "end-of-year" or "first-year-undiscounted")"},
         RefusedFile{"VersionNotANumber", Valid(R"("version": "1")"),
                     R"("version" must be a whole number from 1)"},
         RefusedFile{"RowPositionAboveTen", Valid(R"("makeUpCostMUSDPerWell": {"position": 11})"),
@@ -198,6 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         Setting{"RowPosition", "omCostUSDPerKWh.position=10",
                 [](ProjectDocument& d) { d.omCost.position = 10; }, ""},
+        Setting{"DiscountRate", "discountRate=0.1", [](ProjectDocument& d) { d.discountRate = "0.1"; }, ""},
+        Setting{"Discounting", "discounting=first-year-undiscounted",
+                [](ProjectDocument& d) { d.discounting = Discounting::FirstYearUndiscounted; }, ""},
+        Setting{"DiscountingUnknown", "discounting=start", nullptr,
+                R"("discounting" must be "end-of-year" or "first-year-undiscounted")"},
         Setting{"Duration", "constructionYears=7", [](ProjectDocument& d) { d.constructionYears = 7; }, ""},
         Setting{"Sliders", "yearSliderPositions=[1, 2,3,4,5,6,7,8]",
                 [](ProjectDocument& d) { d.yearSliders = {1, 2, 3, 4, 5, 6, 7, 8}; }, ""},

@@ -84,10 +84,10 @@ TEST_P(ScenarioAgainstWindow, GivesTheWindowsFigures)
     EXPECT_EQ(listing().toStdString(),
               ListingText(state.CashFlow, result.exploration.ExpFlow, state.TotalYears));
 
-    // The command line's text output reads as the window.
+    // The command line's text output reads as the window, then gives the investor's figures.
     const QString shown = chart1->title()->text() + '\n' + chart1->foot()->text() + '\n' +
                           chart2->title()->text() + '\n' + chart2->foot()->text() + "\n\n" + listing() + '\n';
-    EXPECT_EQ(QString::fromUtf8(ResultsText(result)), shown);
+    EXPECT_TRUE(QString::fromUtf8(ResultsText(result)).startsWith(shown + '\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(

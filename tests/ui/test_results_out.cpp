@@ -47,7 +47,7 @@ protected:
         ASSERT_EQ(rows.size(), project->size());
         for (int i = 0; i < rows.size(); ++i) {
             const QStringList cells = rows[i].split(separator);
-            ASSERT_EQ(cells.size(), 3) << rows[i].toStdString();
+            ASSERT_EQ(cells.size(), 7) << rows[i].toStdString();
             EXPECT_EQ(cells[0], QString::number(i + 1));
             EXPECT_EQ(Bits(Number(cells[1])), Bits(project->at(i)->value)) << rows[i].toStdString();
             EXPECT_EQ(Bits(Number(cells[2])), Bits(exploration->at(i)->value)) << rows[i].toStdString();
@@ -68,7 +68,8 @@ TEST_F(ResultsOut, ExportWritesEveryYearAsItsBarsShowFromAnyField)
     const QString csv = QString::fromUtf8(ReadFile(Path("flows.csv")));
     ASSERT_TRUE(csv.endsWith("\r\n"));
     QStringList lines = csv.chopped(2).split("\r\n");
-    EXPECT_EQ(lines.takeFirst(), "Year,Cash flow after tax (M USD),Cash flow after exploration (M USD)");
+    EXPECT_TRUE(lines.takeFirst().startsWith(
+        "Year,Cash flow after tax (M USD),Cash flow after exploration (M USD),Cumulative cash flow"));
     ExpectYearRows(lines, ',');
 }
 
@@ -161,8 +162,11 @@ TEST_F(ResultsOut, CopyPutsTheTableTheFiguresAndTheChartInFrontOnTheClipboard)
     ASSERT_TRUE(data && data->hasText() && data->hasImage());
 
     QStringList lines = data->text().split('\n');
-    EXPECT_EQ(lines.takeFirst(), "Year\tCash flow after tax (M USD)\tCash flow after exploration (M USD)");
+    EXPECT_TRUE(lines.takeFirst().startsWith(
+        "Year\tCash flow after tax (M USD)\tCash flow after exploration (M USD)\tCumulative cash flow"));
     ASSERT_EQ(lines.takeLast(), "");  // the final line end
+    constexpr int kInvestorFigures = 10;  // four per flow, the levelised cost and the break-even price
+    lines = lines.mid(0, lines.size() - kInvestorFigures);
     const QStringList figures = lines.mid(lines.size() - 4);
     lines = lines.mid(0, lines.size() - 5);
     ExpectYearRows(lines, '\t');

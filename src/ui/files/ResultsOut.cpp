@@ -6,6 +6,9 @@
 #include <QMimeData>
 #include <QSaveFile>
 
+#include <optional>
+
+#include "CalcError.h"
 #include "CashFlowChart.h"
 #include "ErrorReport.h"
 #include "ResultsExport.h"
@@ -18,10 +21,23 @@ namespace {
 constexpr const char* kNoResults =
     "There are no results to take out: the last calculation did not run to its end";
 
-const ScenarioResult* ResultsOrReport(const TForm1& window)
+// The shown results with the investor's figures at the project's discount rate, or nothing after
+// the report of why there are none.
+std::optional<ScenarioResult> ResultsOrReport(const TForm1& window)
 {
-    const ScenarioResult* results = window.ShownResults();
-    if (!results) ReportError(kNoResults);
+    const ScenarioResult* shown = window.ShownResults();
+    if (!shown) {
+        ReportError(kNoResults);
+        return std::nullopt;
+    }
+    std::optional<ScenarioResult> results = *shown;
+    try {
+        results->value = ValueOf(*results, window.CurrentDocument());
+        results->valueDone = true;
+    } catch (const CalcError& error) {
+        ReportError(error.what());
+        return std::nullopt;
+    }
     return results;
 }
 
@@ -41,7 +57,7 @@ QString ResultFileName(const QString& projectPath, const QString& fallback, cons
 
 void ExportCashFlows(TForm1& window, const QString& projectPath)
 {
-    const ScenarioResult* results = ResultsOrReport(window);
+    const std::optional<ScenarioResult> results = ResultsOrReport(window);
     if (!results) return;
     const QString path =
         ChooseFile(window, FileQuestion::ToSave(QObject::tr("Export cash flows"),
@@ -75,7 +91,7 @@ void SaveChartImage(TForm1& window, const QString& projectPath)
 
 void CopyResults(const TForm1& window)
 {
-    const ScenarioResult* results = ResultsOrReport(window);
+    const std::optional<ScenarioResult> results = ResultsOrReport(window);
     if (!results) return;
     auto* data = new QMimeData;
     data->setText(QString::fromUtf8(ResultsTable(*results)));
