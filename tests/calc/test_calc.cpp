@@ -1,4 +1,6 @@
 // ventaro-calc in-process through RunCalc, and the real program through QProcess.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -125,6 +127,43 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return std::string("ventaro-calc ") + VENTARO_VERSION + "\n"; },
                  ""}),
     test::RowName<CalcCase>);
+
+// Both discountings from the command line and from a batch line: the same flows, every
+// discounted figure one year's factor apart, and each output names what it used.
+TEST(Calc, EachDiscountingEndToEnd)
+{
+    const auto value = [](const QByteArray& line) { return QJsonDocument::fromJson(line).object(); };
+    const QStringList rate = {"--format", "json", "--set", "discountRate=0.1"};
+    const CalcOutcome end = RunCalcInProcess(rate + QStringList{"--set", "discounting=end-of-year"});
+    const CalcOutcome start = RunCalcInProcess(rate + QStringList{"--set", "discounting=first-year-undiscounted"});
+    ASSERT_EQ(end.status, 0) << end.err;
+    ASSERT_EQ(start.status, 0) << start.err;
+    const QJsonObject endJson = value(QByteArray::fromStdString(end.out));
+    const QJsonObject startJson = value(QByteArray::fromStdString(start.out));
+    EXPECT_EQ(endJson.value("discounting").toString(), "end-of-year");
+    EXPECT_EQ(startJson.value("discounting").toString(), "first-year-undiscounted");
+    EXPECT_EQ(startJson.value("discountRate").toDouble(), 0.1);
+    const auto npv = [](const QJsonObject& json) {
+        return json.value("value").toObject().value("project").toObject().value("npvMUSD").toDouble();
+    };
+    EXPECT_NEAR(npv(startJson), npv(endJson) * 1.1, 1e-9);
+    EXPECT_EQ(startJson.value("projectCashFlowMUSD"), endJson.value("projectCashFlowMUSD"));
+
+    QByteArray lines = R"({"discountRate": "0.1", "discounting": "first-year-undiscounted"})"
+                       "\n"
+                       R"({"discounting": "middle"})"
+                       "\n";
+    const CalcOutcome batch = RunCalcInProcess({"--batch"}, lines);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const QList<QByteArray> results = QByteArray::fromStdString(batch.out).split('\n');
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_EQ(npv(value(results[0])), npv(startJson));
+    EXPECT_EQ(value(results[1]).value("error").toString(),
+              R"(line 2: "discounting" must be "end-of-year" or "first-year-undiscounted")");
+
+    const CalcOutcome text = RunCalcInProcess({"--set", "discounting=first-year-undiscounted"});
+    EXPECT_NE(text.out.find("\nNet present value at 8 %, first year undiscounted (M USD): "), std::string::npos);
+}
 
 TEST(Calc, HelpNamesEveryOption)
 {
