@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh default ventaro
-exec build/default/src/ui/ventaro "$@"
+exec build/default/src/app/ventaro "$@"

@@ -23,7 +23,7 @@
 #include "help/HelpWindows.h"
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
-#include "status/CalculationStatus.h"
+#include "pages/LazyPage.h"
 #include "theme/FixedColours.h"
 #include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
@@ -119,7 +119,8 @@ void AutoSizeLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) adjustSize();
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), kept_(DefaultProject())
 {
     // The window's font is set before its controls exist, so they inherit it as they are made
     // rather than each being told of a font change.
@@ -178,10 +179,7 @@ void TForm1::ConnectHandlers()
     };
     for (const auto& [button, handler, calculation] : calculateButtons) {
         connect(button, &QAbstractButton::clicked, this,
-                [this, handler = handler, calculation = calculation] {
-                    const bool succeeded = Run(handler);
-                    status_->ended(calculation, succeeded, state_);
-                });
+                [this, handler = handler, calculation = calculation] { RunCalculation(handler, calculation); });
     }
 
     // Only the button that becomes selected runs its handler: not the ones deselected, and not a
@@ -237,7 +235,30 @@ void TForm1::ConnectHandlers()
     }
 }
 
+void TForm1::CalculateProject()
+{
+    RunCalculation(HANDLER(Button1Click), CalculationStatus::Calculation::Project);
+}
+
 #undef HANDLER
+
+void TForm1::RunCalculation(const Handler& handler, CalculationStatus::Calculation calculation)
+{
+    const bool succeeded = Run(handler);
+    status_->ended(calculation, succeeded, state_);
+    TellCalculated(succeeded);
+}
+
+// Only a calculation that ran to its end leaves results on show (a test hook runs none).
+void TForm1::TellCalculated(bool succeeded)
+{
+    if (succeeded && shown_) emit Calculated();
+}
+
+void TForm1::AddPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build)
+{
+    ui->PageControl1->addTab(new LazyPage(std::move(build)), caption);
+}
 
 void TForm1::SetUpKeyboard()
 {

@@ -19,6 +19,7 @@
 #include "ProjectDocument.h"
 #include "Scenario.h"
 #include "model.h"
+#include "status/CalculationStatus.h"
 
 class QAbstractSlider;
 class QLineEdit;
@@ -35,7 +36,6 @@ namespace ventaro {
 class CashFlowChart;
 class ProjectMenu;
 class ProjectSession;
-class CalculationStatus;
 class DeferredListing;
 
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
@@ -72,11 +72,19 @@ public:
     using HandlerHook = std::function<void(const char* handler)>;
     void InterceptHandlers(HandlerHook hook);
 
-    // Every input as the window shows it. Cheap enough to call on every change.
+    // Every input: the last document shown (the start-up defaults at first) with the window's
+    // inputs as it shows them, so inputs the window does not show pass through untouched. Cheap
+    // enough to call on every change.
     ProjectDocument CurrentDocument() const;
     // Sets every input as the document has it without running the controls' handlers, then
     // calculates as start-up does: a calculation error is reported and the texts stay.
     void ShowDocument(const ProjectDocument& document);
+    // Changes the inputs the window does not show; what it shows wins over the change.
+    void AmendDocument(const std::function<void(ProjectDocument&)>& change);
+    // As a click on the project page's "Calculate", whether or not the button is enabled.
+    void CalculateProject();
+    // A page after the existing ones, its content made by `build` the first time it is shown.
+    void AddPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build);
     // The results both charts show, while they come from one calculation that ran to its end.
     const ScenarioResult* ShownResults() const { return shown_ ? &*shown_ : nullptr; }
     // The chart of the page in front; the project chart in front of the empty Steam Field page.
@@ -123,6 +131,8 @@ public:
 signals:
     // An input may have changed: typed, moved, selected, or set by a handler or a document.
     void InputsChanged();
+    // After a calculation that ran to its end, both charts drawn: ShownResults() is new.
+    void Calculated();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +149,9 @@ private:
     void SetUpKeyboard();
     void SetUpAccessibility();
     bool Run(const Handler& handler);  // false when the handler reported an error
+    // A "Calculate" click's calculation, its outcome told to the status bar and to Calculated.
+    void RunCalculation(const Handler& handler, CalculationStatus::Calculation calculation);
+    void TellCalculated(bool succeeded);
     void ReportInputChanges();
     void CreateMenu();
     void AddHelpCommands(ProjectMenu& menu);
@@ -154,6 +167,7 @@ private:
     DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
     ProjectState state_;                  // shared by both calculations for the whole run
     std::optional<ScenarioResult> shown_;
+    ProjectDocument kept_;  // the last document shown, amended; the window's inputs go over it
     ProjectSession* session_ = nullptr;
     ProjectMenu* menu_ = nullptr;
     HandlerHook hook_;

@@ -71,7 +71,7 @@ void SetText(QLineEdit& field, const std::string& text) { field.setText(QString:
 
 ProjectDocument TForm1::CurrentDocument() const
 {
-    ProjectDocument document = DefaultProject();  // what the window does not show keeps its default
+    ProjectDocument document = kept_;
     for (const RowControls& row : Rows(*ui))
         document.*row.row = {TextOf(*row.min), TextOf(*row.max), row.slider->value(), TextOf(*row.value)};
     for (const FieldControl& field : Fields(*ui)) document.*field.text = TextOf(*field.field);
@@ -86,6 +86,7 @@ ProjectDocument TForm1::CurrentDocument() const
 
 void TForm1::ShowDocument(const ProjectDocument& document)
 {
+    kept_ = document;
     {
         // Every control takes its state at once; no handler runs for any of them.
         std::vector<std::optional<QSignalBlocker>> blockers;
@@ -122,6 +123,13 @@ void TForm1::ShowDocument(const ProjectDocument& document)
         Button3Click();
     });
     status_->ended(CalculationStatus::Calculation::Project, succeeded, state_);
+    emit InputsChanged();
+    TellCalculated(succeeded);
+}
+
+void TForm1::AmendDocument(const std::function<void(ProjectDocument&)>& change)
+{
+    change(kept_);
     emit InputsChanged();
 }
 

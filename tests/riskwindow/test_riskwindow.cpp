@@ -27,6 +27,7 @@
 #include "CashFlowChart.h"
 #include "FileDialogAnswers.h"
 #include "GuiTestSupport.h"
+#include "MainWindowHost.h"
 #include "ResultTexts.h"
 #include "RiskCommand.h"
 #include "RiskPlotting.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override
     {
         form_.FormCreate();
-        AddRiskCommand(form_);
+        AddRiskCommand(*new MainWindowHost(form_));
         testing::ShowActive(form_);
         QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier);
         window_ = form_.findChild<RiskWindow*>();

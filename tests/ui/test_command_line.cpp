@@ -8,8 +8,8 @@
 
 #include "GuiTestSupport.h"
 #include "TestRows.h"
-#include "launch/Application.h"
-#include "launch/CommandLine.h"
+#include "Application.h"
+#include "CommandLine.h"
 
 namespace ventaro {
 namespace {

@@ -1,9 +1,11 @@
-#include "launch/Application.h"
+#include "Application.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include "ErrorReport.h"
+#include "MainWindowHost.h"
+#include "RiskCommand.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
 
@@ -17,12 +19,14 @@ void SetUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ventaro.svg")));
 }
 
-int RunWindow(const QString& file, const std::function<void(TForm1&)>& extend)
+void AddWindows(ProjectHost& host) { AddRiskCommand(host); }
+
+int RunWindow(const QString& file)
 {
     TForm1 Form1;
     // A failing start-up calculation is reported; the window still opens with what it reached.
     RunGuarded([&] { Form1.FormCreate(); });
-    if (extend) extend(Form1);
+    AddWindows(*new MainWindowHost(Form1));
     Form1.show();
     if (!file.isEmpty()) Form1.Session().openFile(file);
     return QApplication::exec();

@@ -1,4 +1,4 @@
-#include "launch/CommandLine.h"
+#include "CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

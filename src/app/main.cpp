@@ -4,9 +4,8 @@
 
 #include <cstdio>
 
-#include "RiskCommand.h"
-#include "launch/Application.h"
-#include "launch/CommandLine.h"
+#include "Application.h"
+#include "CommandLine.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,5 +23,5 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     ventaro::SetUpApplication();
-    return ventaro::RunWindow(request.file, ventaro::AddRiskCommand);
+    return ventaro::RunWindow(request.file);
 }

@@ -1,0 +1,7 @@
+#include "ProjectHost.h"
+
+namespace ventaro {
+
+ProjectHost::~ProjectHost() = default;
+
+}  // namespace ventaro

@@ -1,0 +1,141 @@
+// The project as the tabs and windows see it through ProjectHost: pages made when first shown,
+// commands ahead of Quit, calculations told, the document amended and cases opened.
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "MainWindowHost.h"
+#include "ProjectFile.h"
+#include "ProjectWindowTest.h"
+#include "TestRows.h"
+#include "files/ProjectSession.h"
+
+namespace ventaro {
+namespace {
+
+using test::RowName;
+using testing::ProjectWindowTest;
+
+class HostTest : public ProjectWindowTest {
+public:
+    void SetUp() override
+    {
+        ProjectWindowTest::SetUp();
+        host = new MainWindowHost(*window);
+    }
+    QTabWidget& Pages() const { return *Find<QTabWidget>("PageControl1"); }
+
+    MainWindowHost* host = nullptr;  // owned by the window
+};
+
+TEST_F(HostTest, APageIsBuiltOnlyWhenFirstShownAndTheWindowKeepsItsSize)
+{
+    const QSize size = window->size();
+    const int existing = Pages().count();
+    int builds = 0;
+    QWidget* parentSeen = nullptr;
+    host->addPage("Value", [&](QWidget* parent) {
+        ++builds;
+        parentSeen = parent;
+        auto* content = new QPushButton("large", parent);
+        content->setMinimumSize(2000, 2000);
+        return content;
+    });
+    ASSERT_EQ(Pages().count(), existing + 1);
+    EXPECT_EQ(Pages().tabText(existing), "Value");
+    EXPECT_EQ(builds, 0);
+
+    Pages().setCurrentIndex(existing);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(parentSeen, Pages().widget(existing));
+    EXPECT_TRUE(Pages().widget(existing)->findChild<QPushButton*>()->isVisible());
+    Pages().setCurrentIndex(0);
+    Pages().setCurrentIndex(existing);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(HostTest, ACommandGoesAheadOfQuitAndRunsByItsKeys)
+{
+    int runs = 0;
+    QAction* command = host->addCommand("&Sweep…", QKeySequence(Qt::CTRL | Qt::Key_J), [&runs] { ++runs; });
+    const QList<QAction*> actions = window->Menu().menu()->actions();
+    const qsizetype at = actions.indexOf(command);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 2, actions.size());
+    EXPECT_TRUE(actions[at + 1]->isSeparator());
+    EXPECT_EQ(actions[at + 2]->text().remove('&'), "Quit");
+    Press(QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(&host->window(), window.get());
+}
+
+// What a calculation tells: `calculated` after each that ran to its end, none after a failure.
+struct CalculationCase {
+    const char* name;
+    const char* capacity;  // Edit9's text before the calculation
+    void (*calculate)(HostTest& test);
+    bool succeeds;
+    double shownCapacity;  // kW, of the calculation the charts show afterwards
+};
+
+class Calculations : public HostTest, public ::testing::WithParamInterface<CalculationCase> {
+public:
+    static void ByHost(HostTest& test) { test.host->calculate(); }
+    static void ExplorationButton(HostTest& test) { test.Click("Button3"); }
+    static void OpenedCase(HostTest& test) { test.host->openCase(test.host->document()); }
+};
+
+TEST_P(Calculations, TellCalculatedOnlyWhenTheyRanToTheirEnd)
+{
+    const CalculationCase& row = GetParam();
+    Find<QLineEdit>("Edit9")->setText(row.capacity);
+    testing::ErrorRecorder errors;
+    QSignalSpy calculated(host, &ProjectHost::calculated);
+    row.calculate(*this);
+    EXPECT_EQ(calculated.count(), row.succeeds ? 1 : 0);
+    EXPECT_EQ(errors.texts().isEmpty(), row.succeeds) << errors.texts().join('\n').toStdString();
+    // A capacity that is no number stops the calculation before it clears the charts, which still
+    // show the start-up figures for 55 MW; the exploration works on the last project calculation.
+    ASSERT_NE(host->results(), nullptr);
+    EXPECT_EQ(host->results()->state.Capacity, row.shownCapacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, Calculations,
+    ::testing::Values(CalculationCase{"ProjectCalculate", "80", Calculations::ByHost, true, 80000},
+                      CalculationCase{"ProjectCalculateFails", "abc", Calculations::ByHost, false, 55000},
+                      CalculationCase{"ExplorationCalculate", "80", Calculations::ExplorationButton, true, 55000},
+                      CalculationCase{"OpenedCase", "80", Calculations::OpenedCase, true, 80000},
+                      CalculationCase{"OpenedCaseFails", "abc", Calculations::OpenedCase, false, 55000}),
+    RowName<CalculationCase>);
+
+TEST_F(HostTest, AnAmendmentIsADocumentChangeAndTheWindowKeepsWhatItShows)
+{
+    QSignalSpy changed(host, &ProjectHost::documentChanged);
+    host->amendDocument([](ProjectDocument& document) { document.capacity = "999"; });
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(host->document().capacity, "55");
+    EXPECT_EQ(host->document(), window->CurrentDocument());
+}
+
+TEST_F(HostTest, AnOpenedCaseIsShownAsTheProjectAndMarkedModifiedAgainstTheFile)
+{
+    ASSERT_FALSE(WriteProjectFile(Path("plant.ventaro"), DefaultProject()));
+    ASSERT_TRUE(window->Session().openFile(Path("plant.ventaro")));
+    ProjectDocument variant = DefaultProject();
+    variant.capacity = "80";
+    QSignalSpy changed(host, &ProjectHost::documentChanged);
+    host->openCase(variant);
+    EXPECT_EQ(host->document(), variant);
+    EXPECT_EQ(Find<QLineEdit>("Edit9")->text(), "80");
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(ShownTitle(*window), "plant.ventaro* - Ventaro");
+    EXPECT_EQ(window->Session().path(), QFileInfo(Path("plant.ventaro")).absoluteFilePath());
+}
+
+}  // namespace
+}  // namespace ventaro

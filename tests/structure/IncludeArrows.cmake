@@ -1,0 +1,49 @@
+# Fails when an include points up or sideways: a file below the composition root (src/app) that
+# includes one of its headers, or a file that includes a window of another folder (a header that
+# declares a QWidget, QMainWindow or QDialog class, or a form's generated ui_*.h).
+# Usage: cmake -DSOURCE_DIR=<src> -P IncludeArrows.cmake
+file(GLOB folders RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+
+set(owners "")  # "<include spelling>=<folder>" for every header only its own folder may include
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR}/${folder} ${SOURCE_DIR}/${folder}/*.h)
+  foreach(header IN LISTS headers)
+    file(READ ${SOURCE_DIR}/${folder}/${header} text)
+    if(folder STREQUAL "app" OR text MATCHES "class [A-Za-z0-9_]+ *: *public Q(Widget|MainWindow|Dialog)[ ,\n{]")
+      list(APPEND owners "${header}=${folder}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE forms RELATIVE ${SOURCE_DIR}/${folder} ${SOURCE_DIR}/${folder}/*.ui)
+  foreach(form IN LISTS forms)
+    get_filename_component(name ${form} NAME_WE)
+    list(APPEND owners "ui_${name}.h=${folder}")
+  endforeach()
+endforeach()
+
+set(faults "")
+foreach(folder IN LISTS folders)
+  if(folder STREQUAL "app")
+    continue()
+  endif()
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+      foreach(owner IN LISTS owners)
+        if(owner MATCHES "^(.+)=(.+)$" AND CMAKE_MATCH_1 STREQUAL included
+           AND NOT CMAKE_MATCH_2 STREQUAL folder)
+          file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+          list(APPEND faults "src/${shown} includes ${included} of src/${CMAKE_MATCH_2}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" message)
+  message(FATAL_ERROR "Includes that point up or sideways:\n${message}")
+endif()
+list(LENGTH owners checked)
+message(STATUS "No include points up or sideways (${checked} guarded headers)")
