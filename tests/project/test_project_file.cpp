@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "HostileFiles.h"
 #include "ProjectFile.h"
 #include "TestRows.h"
 
@@ -268,6 +269,73 @@ TEST_F(SavedProject, MissingFileIsRefusedByPath)
     const ProjectReadResult read = ReadProjectFile(path_);
     EXPECT_FALSE(read.document);
     EXPECT_EQ(read.error.message, path_ + ": cannot be read (No such file or directory)");
+}
+
+TEST_F(SavedProject, EmptyNameIsRefused)
+{
+    EXPECT_EQ(ReadProjectFile("").error.message, "the project file's name is empty");
+}
+
+class HostileProjectFile : public ::testing::TestWithParam<test::HostileFile> {
+protected:
+    QTemporaryDir dir_;
+};
+
+// Refused before it is read: the named pipe would block for ever, the device or the huge file fill
+// the memory.
+TEST_P(HostileProjectFile, IsRefusedByNameBeforeItIsRead)
+{
+    const QString path = GetParam().make(QDir(dir_.path()));
+    const test::PipeRelease release(path);
+    const ProjectReadResult read = ReadProjectFile(path);
+    EXPECT_FALSE(release.released());
+    EXPECT_FALSE(read.document);
+    EXPECT_EQ(read.error.message.toStdString(), path.toStdString() + ": " + GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileProjectFile, ::testing::ValuesIn(test::kHostileFiles),
+                         test::RowName<test::HostileFile>);
+
+// Where a row's position and value disagree, a file keeps its value text (it is what the window
+// saved), while a batch line moves the slider as the user would, unless it gives the value too.
+struct SliderRuleCase {
+    std::string name;
+    const char* row;  // the investment row's JSON
+    ValueRow fromFile;
+    ValueRow fromBatchLine;
+};
+
+class SliderRule : public ::testing::TestWithParam<SliderRuleCase> {};
+
+TEST_P(SliderRule, FileKeepsItsValueAndBatchLineMovesTheSlider)
+{
+    const QByteArray json = QByteArray(R"({"investmentMUSDPerMW": )") + GetParam().row + "}";
+    const ProjectReadResult file = ParseProject(json, "hand.ventaro");
+    const ProjectReadResult line = ParseProjectCase(json, DefaultProject(), "line 1");
+    ASSERT_TRUE(file.document) << file.error.message.toStdString();
+    ASSERT_TRUE(line.document) << line.error.message.toStdString();
+    EXPECT_TRUE(file.document->investment == GetParam().fromFile) << file.document->investment.value;
+    EXPECT_TRUE(line.document->investment == GetParam().fromBatchLine) << line.document->investment.value;
+}
+
+// 4 + 10/10 (5.5 - 4) = 5.5; 3 + 4/10 (8 - 3) = 5.
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFile, SliderRule,
+    ::testing::Values(
+        SliderRuleCase{"Position", R"({"position": 10})", {"4", "5.5", 10, "4"}, {"4", "5.5", 10, "5.5"}},
+        SliderRuleCase{"Limits", R"({"min": "3", "max": "8", "position": 4})", {"3", "8", 4, "4"},
+                       {"3", "8", 4, "5"}},
+        SliderRuleCase{"ValueGiven", R"({"position": 10, "value": "4.2"})", {"4", "5.5", 10, "4.2"},
+                       {"4", "5.5", 10, "4.2"}},
+        SliderRuleCase{"BareValue", R"("4.2")", {"4", "5.5", 0, "4.2"}, {"4", "5.5", 0, "4.2"}}),
+    test::RowName<SliderRuleCase>);
+
+TEST(ProjectFile, BatchLineThatMovesASliderOverALimitThatIsNoNumberIsRefused)
+{
+    const ProjectReadResult line =
+        ParseProjectCase(R"({"omCostUSDPerKWh": {"min": "0,008", "position": 1}})", DefaultProject(), "line 4");
+    EXPECT_EQ(line.error.message.toStdString(),
+              R"(line 4: "omCostUSDPerKWh.min": '0,008' is not a valid floating point value)");
 }
 
 // A full disk, made by a file-size limit (which binds root too): the write fails, says why, and
