@@ -1,5 +1,7 @@
 #include "BatchRun.h"
 
+#include <cerrno>
+
 #include "JsonText.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
@@ -29,24 +31,39 @@ QByteArray BatchCaseResult(const QByteArray& line, const ProjectDocument& base, 
     return ResultsJson(result);
 }
 
-void RunBatch(const ProjectDocument& base, QIODevice& in, QIODevice& out)
+std::optional<StreamFault> RunBatch(const ProjectDocument& base, QIODevice& in, QIODevice& out)
 {
     QByteArray pending;
     qint64 lineNumber = 0;
-    for (;;) {
-        QByteArray line = in.readLine();
-        if (line.isEmpty()) break;  // the end: every line read holds at least its "\n"
-        ++lineNumber;
-        if (line.endsWith('\n')) line.chop(1);
+    const auto runCase = [&](QByteArray line) {
         if (line.endsWith('\r')) line.chop(1);
-        pending += BatchCaseResult(line, base, lineNumber);
+        pending += BatchCaseResult(line, base, ++lineNumber);
         pending += '\n';
+    };
+    // Read as bytes in pieces, not line by line as C strings, so that a NUL is part of its line.
+    QByteArray unread;
+    QByteArray piece(kFlushBytes, Qt::Uninitialized);
+    for (;;) {
+        errno = 0;
+        const qint64 count = in.isOpen() ? in.read(piece.data(), piece.size()) : -1;
+        if (count < 0) {
+            const StreamFault fault = ReadFault(in);
+            if (const auto written = WriteAll(out, pending)) return written;
+            return fault;
+        }
+        if (count == 0) break;  // the end
+        unread.append(piece.constData(), count);
+        qsizetype start = 0;
+        for (qsizetype end; (end = unread.indexOf('\n', start)) >= 0; start = end + 1)
+            runCase(unread.sliced(start, end - start));
+        unread.remove(0, start);
         if (pending.size() >= kFlushBytes) {
-            out.write(pending);
+            if (const auto fault = WriteAll(out, pending)) return fault;
             pending.clear();
         }
     }
-    out.write(pending);
+    if (!unread.isEmpty()) runCase(unread);  // the last line needs no line end
+    return WriteAll(out, pending);
 }
 
 }  // namespace ventaro

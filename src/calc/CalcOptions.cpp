@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CalcError.h"
+#include "ErrorMessage.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -14,6 +15,9 @@ constexpr const char* kBatch = "batch";
 constexpr const char* kRisk = "risk";
 constexpr const char* kSeed = "seed";
 constexpr const char* kHurdle = "hurdle";
+
+// The user's text as a message quotes it.
+QString Quoted(const QString& text) { return '"' + QString::fromStdString(VisibleText(text.toStdString())) + '"'; }
 
 // "0.12" or "12%", as a fraction; a percentage is divided in double, as the risk window divides
 // its field's value, so both give the same hurdle.
@@ -39,18 +43,18 @@ bool ReadRiskOptions(const QCommandLineParser& parser, CalcRequest& request, QSt
     bool ok = false;
     const qlonglong draws = parser.value(kRisk).toLongLong(&ok);
     if (!ok || draws < kMinDraws || draws > kMaxDraws) {
-        error = QString("--risk takes a number of draws from %1 to %2, not \"%3\"")
+        error = QString("--risk takes a number of draws from %1 to %2, not %3")
                     .arg(kMinDraws)
                     .arg(kMaxDraws)
-                    .arg(parser.value(kRisk));
+                    .arg(Quoted(parser.value(kRisk)));
         return false;
     }
     request.riskDraws = draws;
     if (parser.isSet(kSeed)) {
         const qulonglong seed = parser.value(kSeed).toULongLong(&ok);
         if (!ok || seed > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) {
-            error = "--seed takes a whole number from 0 to 9223372036854775807, not \"" +
-                    parser.value(kSeed) + '"';
+            error = "--seed takes a whole number from 0 to 9223372036854775807, not " +
+                    Quoted(parser.value(kSeed));
             return false;
         }
         request.seed = seed;
@@ -58,7 +62,7 @@ bool ReadRiskOptions(const QCommandLineParser& parser, CalcRequest& request, QSt
     if (parser.isSet(kHurdle)) {
         const std::optional<double> hurdle = ReadHurdle(parser.value(kHurdle));
         if (!hurdle) {
-            error = "--hurdle takes a rate such as 0.1 or 10%, not \"" + parser.value(kHurdle) + '"';
+            error = "--hurdle takes a rate such as 0.1 or 10%, not " + Quoted(parser.value(kHurdle));
             return false;
         }
         request.hurdle = *hurdle;
@@ -75,14 +79,18 @@ void AddCalcOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         "Computes a geothermal project's cash flow, rates of return and exploration cycle without a "
-        "window: the start-up defaults, or FILE (a .ventaro project), with any --set laid over it.");
+        "window: the start-up defaults, or FILE (a .ventaro project), with any --set laid over it.\n"
+        "\n"
+        "Exit status: 0 the results were written; 1 the calculation failed; 2 a bad file or "
+        "argument; 3 standard input could not be read or standard output not written.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(
         {kFormat, "Output: text (what the window shows, the default), json or csv.", "format", "text"});
     parser.addOption({kSet,
                       "Sets a key of the project format, e.g. capacityMW=80 or investmentMUSDPerMW.max=6; "
-                      "repeatable.",
+                      "repeatable. A row's position or limit moves its slider, and its value follows "
+                      "unless given too.",
                       "KEY=TEXT"});
     parser.addOption({kBatch,
                       "Reads one JSON object per line from standard input, each laid over the project, "
@@ -112,7 +120,7 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
     else if (format == "csv")
         request.format = OutputFormat::Csv;
     else {
-        error = "--format must be text, json or csv, not \"" + format + '"';
+        error = "--format must be text, json or csv, not " + Quoted(format);
         return std::nullopt;
     }
     if (request.batch && parser.isSet(kFormat) && request.format != OutputFormat::Json) {

@@ -17,7 +17,7 @@ enum class OutputFormat { Text, Json, Csv };
 struct CalcRequest {
     OutputFormat format = OutputFormat::Text;
     QStringList settings;  // "KEY=TEXT", in the order given
-    QString file;          // empty: the start-up defaults
+    std::optional<QString> file;  // none: the start-up defaults
     bool batch = false;
     std::optional<int64_t> riskDraws;  // --risk N: a risk analysis of N draws
     uint64_t seed = kDefaultSeed;

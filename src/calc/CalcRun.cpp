@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <cerrno>
+
 #include "BatchRun.h"
 #include "CalcError.h"
 #include "CalcOptions.h"
@@ -22,19 +24,28 @@ int UsageError(const CalcStreams& streams, const QString& message)
     return kExitUsageError;
 }
 
+// `status` once the output is written, or the status of the stream that failed.
+int Finish(const CalcStreams& streams, const std::optional<StreamFault>& fault, int status)
+{
+    if (!fault) return status;
+    if (!fault->reading && fault->error == EPIPE) return status;  // the reader wanted no more
+    const QString what = fault->reading ? "standard input could not be read"
+                                        : "the results could not be written to standard output";
+    streams.err.write((QString(kProgram) + ": " + what + " (" + fault->reason + ")\n").toUtf8());
+    return kExitStreamError;
+}
+
+int Write(const CalcStreams& streams, const QByteArray& bytes, int status = kExitOk)
+{
+    return Finish(streams, WriteAll(streams.out, bytes), status);
+}
+
 // The file (or the start-up defaults) with every --set laid over it in order.
 ProjectReadResult BaseProject(const CalcRequest& request)
 {
-    ProjectReadResult read;
-    if (request.file.isEmpty())
-        read.document = DefaultProject();
-    else
-        read = ReadProjectFile(request.file);
-    for (const QString& setting : request.settings) {
-        if (!read.document) break;
-        read = SetProjectKey(setting, *read.document);
-    }
-    return read;
+    if (!request.file) return SetProjectKeys(request.settings, DefaultProject());
+    const ProjectReadResult read = ReadProjectFile(*request.file);
+    return read.document ? SetProjectKeys(request.settings, *read.document) : read;
 }
 
 int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStreams& streams)
@@ -46,14 +57,11 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
     }
     switch (format) {
         case OutputFormat::Text:
-            streams.out.write(ResultsText(result));
-            break;
+            return Write(streams, ResultsText(result));
         case OutputFormat::Json:
-            streams.out.write(ResultsJson(result) + '\n');
-            break;
+            return Write(streams, ResultsJson(result) + '\n');
         case OutputFormat::Csv:
-            streams.out.write(CashFlowCsv(result));
-            break;
+            return Write(streams, CashFlowCsv(result));
     }
     return kExitOk;
 }
@@ -62,8 +70,7 @@ int RunRisk(const ProjectDocument& document, const CalcRequest& request, const C
 {
     try {
         const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, request.seed, *request.riskDraws);
-        streams.out.write(RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
-        return kExitOk;
+        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
     } catch (const CalcError& error) {
         // A varied input's limit that is no number: the window reports the same.
         streams.err.write(QByteArray::fromStdString(ShownErrorText(error.what())) + '\n');
@@ -81,21 +88,12 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     QString error;
     const std::optional<CalcRequest> request = ReadCalcRequest(parser, error);
     if (!request) return UsageError(streams, error);
-    if (request->help) {
-        streams.out.write(parser.helpText().toUtf8());
-        return kExitOk;
-    }
-    if (request->version) {
-        streams.out.write(QByteArray(kProgram) + ' ' + VENTARO_VERSION + '\n');
-        return kExitOk;
-    }
+    if (request->help) return Write(streams, parser.helpText().toUtf8());
+    if (request->version) return Write(streams, QByteArray(kProgram) + ' ' + VENTARO_VERSION + '\n');
 
     const ProjectReadResult base = BaseProject(*request);
     if (!base.document) return UsageError(streams, base.error.message);
-    if (request->batch) {
-        RunBatch(*base.document, streams.in, streams.out);
-        return kExitOk;
-    }
+    if (request->batch) return Finish(streams, RunBatch(*base.document, streams.in, streams.out), kExitOk);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
     return RunOnce(*base.document, request->format, streams);
 }

@@ -9,6 +9,11 @@ namespace ventaro {
 // sorts after "." (so "value" gains one, "error." and "50%" do not).
 std::string ShownErrorText(const std::string& message);
 
+// A text of the user's as a message quotes it: each control character (U+0000 to U+001F and U+007F
+// to U+009F) written as "\u" and four hexadecimal digits, so a NUL no longer ends the message and
+// none acts on a terminal. Other bytes pass as they are.
+std::string VisibleText(const std::string& text);
+
 // The message for the exception being handled: a CalcError's or another exception's own message,
 // "Out of memory" for a failed allocation, "Unexpected error" for anything else or an empty
 // message. Call it only inside a catch block.

@@ -8,6 +8,7 @@
 
 #include "CalcError.h"
 #include "DecimalDigits.h"
+#include "ErrorMessage.h"
 
 namespace ventaro {
 
@@ -90,7 +91,7 @@ std::string GroupThousands(const std::string& digits)
 
 long double ParseReal(const std::string& text)
 {
-    const auto invalid = [&text] { return CalcError("'" + text + "' is not a valid floating point value"); };
+    const auto invalid = [&text] { return CalcError("'" + VisibleText(text) + "' is not a valid floating point value"); };
     const size_t begin = text.find_first_not_of(' ');
     if (begin == std::string::npos) throw invalid();
     const size_t end = text.find_last_not_of(' ') + 1;
@@ -130,7 +131,7 @@ long double ParseReal(const std::string& text)
 
 int32_t ParseInteger(const std::string& text)
 {
-    const auto invalid = [&text] { return CalcError("'" + text + "' is not a valid integer value"); };
+    const auto invalid = [&text] { return CalcError("'" + VisibleText(text) + "' is not a valid integer value"); };
     size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos) throw invalid();
 

@@ -1,11 +1,9 @@
 #include "ProjectFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,8 +11,13 @@
 #include <cmath>
 #include <utility>
 
+#include "AtomicFileWriter.h"
+#include "CalcError.h"
+#include "ErrorMessage.h"
 #include "JsonText.h"
+#include "RegularFileRead.h"
 #include "RoundTripText.h"
+#include "SliderValue.h"
 
 namespace ventaro {
 namespace {
@@ -22,6 +25,9 @@ namespace {
 constexpr const char* kFormatName = "ventaro-project";
 constexpr int kRowPositionMax = 10;
 constexpr int kYearSliderMax = 16;
+// The largest real project is a few KB; a file far beyond that is no project and would only fill
+// the memory.
+constexpr qint64 kMaxProjectFileBytes = qint64{256} << 20;
 
 struct RowKey {
     const char* name;
@@ -61,7 +67,9 @@ constexpr const char* kSlidersKey = "yearSliderPositions";
 // What went wrong with one key; empty when it was taken.
 using Problem = QString;
 
-QString Quoted(const QString& key) { return '"' + key + '"'; }
+QString Visible(const QString& text) { return QString::fromStdString(VisibleText(text.toStdString())); }
+
+QString Quoted(const QString& key) { return '"' + Visible(key) + '"'; }
 
 // A text key holds a string, or a number that stands for its shortest round-trip text.
 Problem TakeText(const QJsonValue& value, const QString& key, std::string& text)
@@ -162,6 +170,33 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
     return {};
 }
 
+constexpr std::size_t kRowCount = std::size(kRowKeys);
+
+bool MovesTheSlider(const QJsonValue& row)
+{
+    const QJsonObject parts = row.toObject();
+    return row.isObject() && !parts.contains("value") &&
+           (parts.contains("position") || parts.contains("min") || parts.contains("max"));
+}
+
+// The value of a row whose slider or limits were moved follows the slider, as the window's slider
+// handler computes it from the row's final limits and position.
+Problem FollowSlider(const RowKey& key, ProjectDocument& document)
+{
+    ValueRow& row = document.*key.row;
+    QString part = ".min";  // read first, as the window reads it
+    try {
+        const double low = ReadLimit(row.min);
+        part = ".max";
+        const double high = ReadLimit(row.max);
+        part.clear();
+        row.value = SliderValueText(row.position, kRowPositionMax, low, high);
+    } catch (const CalcError& error) {
+        return Quoted(key.name + part) + ": " + error.what();
+    }
+    return {};
+}
+
 bool NamesAnInput(const QJsonObject& object)
 {
     ProjectDocument scratch;
@@ -176,7 +211,7 @@ bool NamesAnInput(const QJsonObject& object)
 ProjectReadResult Refused(const QString& source, const QString& problem)
 {
     ProjectReadResult result;
-    result.error.message = source.isEmpty() ? problem : source + ": " + problem;
+    result.error.message = source.isEmpty() ? problem : Visible(source) + ": " + problem;
     return result;
 }
 
@@ -251,17 +286,22 @@ ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument
                                    .arg(parseError.errorString())
                                    .arg(LineAndColumn(json, parseError.offset).second));
     if (!parsed.isObject()) return Refused(source, "not a JSON object");
-    return OverlayProject(parsed.object(), base, source);
+    ProjectReadResult read = OverlayProject(parsed.object(), base, source);
+    if (!read.document) return read;
+    for (const RowKey& key : kRowKeys) {
+        if (!MovesTheSlider(parsed.object().value(key.name))) continue;
+        if (const Problem problem = FollowSlider(key, *read.document); !problem.isEmpty())
+            return Refused(source, problem);
+    }
+    return read;
 }
 
 ProjectReadResult ReadProjectFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Refused(path, "cannot be read (" + file.errorString() + ")");
-    const QByteArray json = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Refused(path, "cannot be read (" + file.errorString() + ")");
-    return ParseProject(json, path);
+    if (path.isEmpty()) return Refused({}, "the project file's name is empty");
+    const FileBytes file = ReadRegularFile(path, kMaxProjectFileBytes);
+    if (!file.bytes) return Refused(path, file.problem);
+    return ParseProject(*file.bytes, path);
 }
 
 ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocument& base,
@@ -276,11 +316,19 @@ ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocume
     return Accepted(std::move(document));
 }
 
-ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument& base)
+namespace {
+
+// What the --set of each row did last: nothing, given its value, or moved its slider or a limit.
+struct RowSettings {
+    std::array<bool, kRowCount> valued{};
+    std::array<const QString*, kRowCount> lastMove{};
+};
+
+// One --set laid over `document`.
+Problem SetKey(const QString& assignment, ProjectDocument& document, RowSettings& rows)
 {
-    const QString source = "--set " + assignment;
     const qsizetype equals = assignment.indexOf('=');
-    if (equals <= 0) return Refused(source, "expected KEY=TEXT");
+    if (equals <= 0) return "expected KEY=TEXT";
     const QString key = assignment.left(equals);
     const QString text = assignment.mid(equals + 1);
 
@@ -300,7 +348,7 @@ ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument
         const bool isRow = std::any_of(std::begin(kRowKeys), std::end(kRowKeys),
                                        [&name](const RowKey& row) { return name == row.name; });
         if (!isRow || !(part == "min" || part == "max" || part == "value" || part == "position"))
-            return Refused(source, "unknown key " + Quoted(key));
+            return "unknown key " + Quoted(key);
         value = QJsonObject{{part, part == "position" ? number(text) : QJsonValue(text)}};
     } else if (key == kDurationKey) {
         value = number(text);
@@ -313,11 +361,35 @@ ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument
         value = positions;
     }
 
-    ProjectDocument document = base;
     bool known = false;
     const Problem problem = TakeKey(name, value, document, known);
-    if (!known) return Refused(source, "unknown key " + Quoted(key));
-    if (!problem.isEmpty()) return Refused(source, problem);
+    if (!known) return "unknown key " + Quoted(key);
+    if (!problem.isEmpty()) return problem;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        if (name != kRowKeys[i].name) continue;
+        if (part.isEmpty() || part == "value")
+            rows.valued[i] = true;
+        else
+            rows.lastMove[i] = &assignment;
+    }
+    return {};
+}
+
+}  // namespace
+
+ProjectReadResult SetProjectKeys(const QStringList& assignments, const ProjectDocument& base)
+{
+    ProjectDocument document = base;
+    RowSettings rows;
+    for (const QString& assignment : assignments)
+        if (const Problem problem = SetKey(assignment, document, rows); !problem.isEmpty())
+            return Refused("--set " + assignment, problem);
+    // The last move decides, whatever the order; a value given outright wins over the slider's.
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        if (!rows.lastMove[i] || rows.valued[i]) continue;
+        if (const Problem problem = FollowSlider(kRowKeys[i], document); !problem.isEmpty())
+            return Refused("--set " + *rows.lastMove[i], problem);
+    }
     return Accepted(std::move(document));
 }
 
@@ -369,20 +441,8 @@ QByteArray SerializeProject(const ProjectDocument& document)
 
 std::optional<ProjectError> WriteProjectFile(const QString& path, const ProjectDocument& document)
 {
-    const auto failed = [&path](const QString& reason) {
-        return ProjectError{path + ": cannot be saved (" + reason + ")"};
-    };
-    // Unbuffered, and the rest written again after a short write: buffered, a write that a full
-    // disk cuts short is committed as a success.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
-    const QByteArray text = SerializeProject(document);
-    for (qint64 written = 0; written < text.size();) {
-        const qint64 count = file.write(text.constData() + written, text.size() - written);
-        if (count <= 0) return failed(file.errorString());  // the temporary file is removed
-        written += count;
-    }
-    if (!file.commit()) return failed(file.errorString());
+    if (const auto reason = WriteFileAtomically(path, SerializeProject(document)))
+        return ProjectError{Visible(path) + ": cannot be saved (" + *reason + ")"};
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,20 +33,27 @@ struct ProjectReadResult {
 // round-trip text, an unknown key is ignored. `fileName` only names the source in messages.
 ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName,
                                const ProjectDocument& base = DefaultProject());
+// Only a regular file of at most 256 MB is read: a named pipe, a device, a folder or a larger file
+// is refused before a byte of it is read. A file's value texts are taken as they are, whatever
+// its positions say: they are what the window saved.
 ProjectReadResult ReadProjectFile(const QString& path);
 
 // Lays the keys of `partial` over `base` (a batch case, a --set); no format or version needed.
 ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocument& base,
                                  const QString& source);
 // One line of a batch: a JSON object laid over `base` as OverlayProject does; `source` names it in
-// messages ("line 3"), and a JSON fault is placed by its column.
+// messages ("line 3"), and a JSON fault is placed by its column. A row given its position or a
+// limit but not its value is then moved as the user would move it: its value follows the slider.
 ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source);
-// "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value), "investmentMUSDPerMW.min=3".
-ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument& base);
+// Each of "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value),
+// "investmentMUSDPerMW.min=3", "investmentMUSDPerMW.position=10", in order. As in the window,
+// setting a row's position or a limit moves its slider and its value follows; a value given too
+// (".value" or the bare key) wins.
+ProjectReadResult SetProjectKeys(const QStringList& assignments, const ProjectDocument& base);
 
 // Pretty-printed, keys in a fixed order, final newline.
 QByteArray SerializeProject(const ProjectDocument& document);
-// Through QSaveFile: a failed write leaves any previous file as it was. nullopt on success.
+// Through AtomicFileWriter: a failed write leaves any previous file as it was. nullopt on success.
 std::optional<ProjectError> WriteProjectFile(const QString& path, const ProjectDocument& document);
 
 }  // namespace ventaro

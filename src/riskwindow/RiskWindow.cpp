@@ -1,13 +1,13 @@
 #include "RiskWindow.h"
 
 #include <QCloseEvent>
-#include <QSaveFile>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
 
 #include <exception>
 #include <utility>
 
+#include "AtomicFileWriter.h"
 #include "DistributionPlot.h"
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
@@ -284,13 +284,12 @@ void RiskWindow::ExportDraws()
     if (path.isEmpty()) return;
     ui->exportDrawsButton->setEnabled(false);
     exportWatcher_.setFuture(QtConcurrent::run([report = report_, path] {
-        QSaveFile file(path);
-        const bool written =
-            file.open(QIODevice::WriteOnly) && WriteDrawsCsv(*report, [&file](std::string_view piece) {
-                return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-                       static_cast<qint64>(piece.size());
-            });
-        return written && file.commit() ? QString() : CannotWrite(path, file.errorString());
+        AtomicFileWriter file(path);
+        WriteDrawsCsv(*report, [&file](std::string_view piece) {
+            return file.write(piece.data(), static_cast<qint64>(piece.size()));
+        });
+        const auto reason = file.commit();
+        return reason ? CannotWrite(path, *reason) : QString();
     }));
 }
 

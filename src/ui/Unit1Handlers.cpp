@@ -16,6 +16,7 @@
 #include "DeferredListing.h"
 #include "ErrorContext.h"
 #include "Presentation.h"
+#include "SliderValue.h"
 #include "Unit1.h"
 #include "numtext.h"
 #include "status/BusyNotice.h"
@@ -33,7 +34,12 @@ constexpr int kYearSliderBottom = 17;
 
 QString General(long double value) { return QString::fromStdString(FormatGeneral(value)); }
 
-double ReadLimit(const QLineEdit& field) { return StoreDouble(ParseReal(field.text().toStdString())); }
+double ReadLimit(const QLineEdit& field) { return ventaro::ReadLimit(field.text().toStdString()); }
+
+QString SliderValue(const QScrollBar& slider, double low, double high)
+{
+    return QString::fromStdString(SliderValueText(slider.value(), slider.maximum(), low, high));
+}
 
 // A row's first value comes from its built-in limits, not from the texts just written.
 void SetUpValueRow(QLineEdit& lowField, QLineEdit& highField, QScrollBar& slider, AutoSizeLabel& value,
@@ -43,7 +49,7 @@ void SetUpValueRow(QLineEdit& lowField, QLineEdit& highField, QScrollBar& slider
     highField.setText(General(high));
     slider.setMinimum(0);
     slider.setMaximum(10);
-    value.setText(General(Interpolate(slider.value(), slider.maximum(), low, high)));
+    value.setText(SliderValue(slider, low, high));
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ void TForm1::ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit
     step.next([&high] { return InputContext(high); });
     const double highLimit = ReadLimit(high);
     step.next("while working out the slider's value");
-    value.setText(General(Interpolate(slider.value(), slider.maximum(), lowLimit, highLimit)));
+    value.setText(SliderValue(slider, lowLimit, highLimit));
     EnableCalculate();
 }
 

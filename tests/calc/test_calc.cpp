@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -121,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  Nothing,
                  "ventaro-calc: Unknown option 'sett'.\n"},
+        // 4 + 10/10 (5.5 - 4): the slider's value, as the window shows it at that position.
+        CalcCase{"SliderPositionMovesTheValue",
+                 {"--format", "json", "--set", "investmentMUSDPerMW.position=10"},
+                 0,
+                 [] {
+                     return JsonOf(DefaultsWith([](ProjectDocument& d) { d.investment = {"4", "5.5", 10, "5.5"}; }));
+                 },
+                 ""},
+        CalcCase{"EmptyFileName", {""}, 2, Nothing, "ventaro-calc: the project file's name is empty\n"},
+        CalcCase{"ControlCharacterShown",
+                 {"--format", "t\x1bxt"},
+                 2,
+                 Nothing,
+                 "ventaro-calc: --format must be text, json or csv, not \"t\\u001bxt\"\n"},
         CalcCase{"Version",
                  {"--version"},
                  0,
@@ -169,7 +186,8 @@ TEST(Calc, HelpNamesEveryOption)
 {
     const CalcOutcome outcome = RunCalcInProcess({"--help"});
     EXPECT_EQ(outcome.status, 0);
-    for (const char* option : {"--format <format>", "--set <KEY=TEXT>", "--batch", "--version", "[FILE]"})
+    for (const char* option : {"--format <format>", "--set <KEY=TEXT>", "--batch", "--version", "[FILE]",
+                               "3 standard input could not be read or standard output not written"})
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
 }
 
@@ -223,11 +241,23 @@ TEST_F(CalcWithFile, BatchLaysEachLineOverTheFileAndGoesOnAfterAFailure)
                                JsonOf(last));
 }
 
+// Where the real program's standard streams lead, when not to the test.
+struct Streams {
+    QString inputFile;
+    QString outputFile;
+    std::function<void()> inChild;  // run in the child before the program starts
+    bool closeOutputEarly = false;  // the reader goes away before the program has written
+};
+
 // The real program: exit statuses and streams as a shell sees them.
-CalcOutcome RunProgram(const QStringList& arguments, const QByteArray& input = {})
+CalcOutcome RunProgram(const QStringList& arguments, const QByteArray& input = {}, const Streams& streams = {})
 {
     QProcess process;
+    if (!streams.inputFile.isEmpty()) process.setStandardInputFile(streams.inputFile);
+    if (!streams.outputFile.isEmpty()) process.setStandardOutputFile(streams.outputFile);
+    if (streams.inChild) process.setChildProcessModifier(streams.inChild);
     process.start(VENTARO_CALC_PROGRAM, arguments);
+    if (streams.closeOutputEarly) process.closeReadChannel(QProcess::StandardOutput);
     process.write(input);
     process.closeWriteChannel();
     CalcOutcome outcome;
@@ -258,6 +288,77 @@ TEST(CalcProgram, BatchReadsStandardInput)
                                "{\"error\":\"'t' is not a valid floating point value.\"}\n");
     EXPECT_EQ(program.err, "");
 }
+
+TEST(CalcProgram, BatchGivesALineForALineThatHoldsANul)
+{
+    const CalcOutcome program = RunProgram({"--batch"}, QByteArray::fromRawData("\0{}\n{\"capacityMW\": 70}\n", 23));
+    EXPECT_EQ(program.status, 0);
+    EXPECT_EQ(program.out, "{\"error\":\"line 1: not JSON: illegal value at column 2\"}\n" +
+                               JsonOf(DefaultsWith([](ProjectDocument& d) { d.capacity = "70"; })));
+    EXPECT_EQ(program.err, "");
+}
+
+QByteArray ManyCases()
+{
+    QByteArray cases;
+    for (int mw = 0; mw < 2000; ++mw) cases += "{\"capacityMW\": " + QByteArray::number(20 + mw % 100) + "}\n";
+    return cases;
+}
+
+// A disk with 100 bytes left, as a file-size limit (which binds root too) gives it.
+void FullDisk()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny{};
+    getrlimit(RLIMIT_FSIZE, &tiny);
+    tiny.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
+struct StreamCase {
+    std::string name;
+    QStringList arguments;
+    std::function<Streams(const QTemporaryDir&)> streams;
+    std::string err;  // empty: none, and the run's own status
+};
+
+class CalcStreamFault : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(CalcStreamFault, EndsWithTheSystemsReasonAndItsOwnStatus)
+{
+    QTemporaryDir dir;
+    const CalcOutcome program = RunProgram(GetParam().arguments, ManyCases(), GetParam().streams(dir));
+    EXPECT_EQ(program.err, GetParam().err);
+    EXPECT_EQ(program.status, GetParam().err.empty() ? kExitOk : kExitStreamError);
+}
+
+constexpr const char* kNotWritten = "ventaro-calc: the results could not be written to standard output";
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcProgram, CalcStreamFault,
+    ::testing::Values(
+        StreamCase{"TextToAFullDevice", {}, [](const QTemporaryDir&) { return Streams{{}, "/dev/full", {}, false}; },
+                   std::string(kNotWritten) + " (No space left on device)\n"},
+        StreamCase{"BatchToAFullDevice",
+                   {"--batch"},
+                   [](const QTemporaryDir&) { return Streams{{}, "/dev/full", {}, false}; },
+                   std::string(kNotWritten) + " (No space left on device)\n"},
+        StreamCase{"BatchToAFullDisk",
+                   {"--batch"},
+                   [](const QTemporaryDir& dir) { return Streams{{}, dir.filePath("out"), FullDisk, false}; },
+                   std::string(kNotWritten) + " (File too large)\n"},
+        StreamCase{"BatchFromAFolder",
+                   {"--batch"},
+                   [](const QTemporaryDir& dir) { return Streams{dir.path(), {}, {}, false}; },
+                   "ventaro-calc: standard input could not be read (Is a directory)\n"},
+        // A reader that has had enough is not an error, as a shell's "| head -1" would have it.
+        StreamCase{"BatchToAReaderThatHasGone",
+                   {"--batch"},
+                   [](const QTemporaryDir&) {
+                       return Streams{{}, {}, [] { std::signal(SIGPIPE, SIG_IGN); }, true};
+                   },
+                   ""}),
+    test::RowName<StreamCase>);
 
 }  // namespace
 }  // namespace ventaro

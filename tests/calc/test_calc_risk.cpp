@@ -42,6 +42,7 @@ TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
 
     ProjectDocument document = DefaultProject();
     document.elecPrice.min = "0.001";
+    document.elecPrice.value = "0.001";  // the value follows the limit at the slider's position 0
     const RiskReport report = *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 42, 500), 0.08);
     ASSERT_GT(report.project.noRate, 0);
     EXPECT_EQ(json["draws"].toInteger(), 500);
@@ -97,7 +98,9 @@ TEST(CalcRisk, APercentHurdleIsTheSameAsItsFraction)
 
 TEST(CalcRisk, ALimitThatIsNoNumberFailsAsTheWindowReportsIt)
 {
-    const CalcOutcome outcome = RunCalcInProcess({"--risk", "100", "--set", "omCostUSDPerKWh.max=abc"});
+    // With the value given, the limit is taken as it stands, as a file would hold it.
+    const CalcOutcome outcome = RunCalcInProcess(
+        {"--risk", "100", "--set", "omCostUSDPerKWh.max=abc", "--set", "omCostUSDPerKWh.value=0.008"});
     EXPECT_EQ(outcome.status, kExitCalculationError);
     EXPECT_EQ(outcome.err, "'abc' is not a valid floating point value.\n");
     EXPECT_TRUE(outcome.out.empty());

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct InvalidRow {
     const char* name;
     std::string text;
+    std::string shown = {};  // as the message quotes it, when that differs from the text
+    std::string Quoted() const { return "'" + (shown.empty() ? text : shown) + "'"; }
 };
 
 class ParseRealInvalid : public testing::TestWithParam<InvalidRow> {};
@@ -56,21 +58,26 @@ class ParseRealInvalid : public testing::TestWithParam<InvalidRow> {};
 TEST_P(ParseRealInvalid, QuotesTheTextAsTyped)
 {
     const std::string& text = GetParam().text;
-    EXPECT_EQ(ErrorOf([&] { ParseReal(text); }), "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf([&] { ParseReal(text); }), GetParam().Quoted() + " is not a valid floating point value");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ParseRealInvalid,
     testing::Values(InvalidRow{"Empty", ""}, InvalidRow{"BlanksOnly", "   "}, InvalidRow{"SignAlone", "-"},
                     InvalidRow{"Word", "abc"}, InvalidRow{"CommaSeparator", "0,95"},
-                    InvalidRow{"Grouping", "1,000.5"}, InvalidRow{"LeadingTab", "\t1"},
-                    InvalidRow{"TrailingTab", "1\t"}, InvalidRow{"InnerBlank", "1 2"},
+                    InvalidRow{"Grouping", "1,000.5"}, InvalidRow{"LeadingTab", "\t1", "\\u00091"},
+                    InvalidRow{"TrailingTab", "1\t", "1\\u0009"}, InvalidRow{"InnerBlank", "1 2"},
                     InvalidRow{"BlankAfterSign", "- 1"}, InvalidRow{"DoubleSign", "+-1"},
                     InvalidRow{"TwoPoints", "1.2.3"}, InvalidRow{"ExponentOnly", "e5"},
                     InvalidRow{"ExponentNoDigits", "1e"}, InvalidRow{"ExponentSignOnly", "1e+"},
                     InvalidRow{"FractionalExponent", "1e5.5"}, InvalidRow{"Infinity", "inf"},
                     InvalidRow{"NotANumber", "nan"}, InvalidRow{"HexFloat", "0x1p3"},
-                    InvalidRow{"TrailingLetter", "12a"}),
+                    InvalidRow{"TrailingLetter", "12a"},
+                    // Control characters are shown, so a NUL does not end the message.
+                    InvalidRow{"Nul", std::string("8\0" "0", 3), "8\\u00000"},
+                    InvalidRow{"Escape", "\x1b[2J5", "\\u001b[2J5"},
+                    InvalidRow{"C1Control", "5\xc2\x85", "5\\u0085"},
+                    InvalidRow{"OtherUtf8", "5\xc2\xa0\xe2\x82\xac"}),
     RowName<InvalidRow>);
 
 TEST(ParseReal, MessageKeepsTheBlanksTyped)
@@ -127,7 +134,7 @@ class ParseIntegerInvalid : public testing::TestWithParam<InvalidRow> {};
 TEST_P(ParseIntegerInvalid, QuotesTheTextAsTyped)
 {
     const std::string& text = GetParam().text;
-    EXPECT_EQ(ErrorOf([&] { ParseInteger(text); }), "'" + text + "' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { ParseInteger(text); }), GetParam().Quoted() + " is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(InvalidRow{"Empty", ""}, InvalidRow{"BlanksOnly", "  "}, InvalidRow{"PlusAlone", "+"},
                     InvalidRow{"MinusAlone", "-"}, InvalidRow{"DollarAlone", "$"},
                     InvalidRow{"ZeroXAlone", "0x"}, InvalidRow{"TrailingBlank", "7 "},
-                    InvalidRow{"LeadingTab", "\t7"}, InvalidRow{"BlankAfterSign", "- 7"},
+                    InvalidRow{"LeadingTab", "\t7", "\\u00097"}, InvalidRow{"BlankAfterSign", "- 7"},
+                    InvalidRow{"Nul", std::string("7\0", 2), "7\\u0000"},
                     InvalidRow{"BeyondLargest", "2147483648"}, InvalidRow{"BelowSmallest", "-2147483649"},
                     InvalidRow{"HexBeyond32Bits", "$100000000"}, InvalidRow{"SignAfterDollar", "$-1"},
                     InvalidRow{"HexDigitInDecimal", "1A"}, InvalidRow{"NotHexDigit", "$G"},

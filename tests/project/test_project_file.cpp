@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "HostileFiles.h"
 #include "ProjectFile.h"
 #include "TestRows.h"
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Setting {
     std::string name;
-    std::string assignment;
+    std::vector<std::string> assignments;  // in order; a refused row's last is the refused one
     std::function<void(ProjectDocument&)> expected;  // applied to the defaults; empty: refused
     std::string message;
 };
@@ -195,12 +196,13 @@ class ProjectSetting : public ::testing::TestWithParam<Setting> {};
 
 TEST_P(ProjectSetting, SetsOneKeyOrSaysWhyNot)
 {
-    const ProjectReadResult set =
-        SetProjectKey(QString::fromStdString(GetParam().assignment), DefaultProject());
+    QStringList assignments;
+    for (const std::string& assignment : GetParam().assignments) assignments << QString::fromStdString(assignment);
+    const ProjectReadResult set = SetProjectKeys(assignments, DefaultProject());
     if (!GetParam().expected) {
         EXPECT_FALSE(set.document);
         EXPECT_EQ(set.error.message.toStdString(),
-                  "--set " + GetParam().assignment + ": " + GetParam().message);
+                  "--set " + GetParam().assignments.back() + ": " + GetParam().message);
         return;
     }
     ASSERT_TRUE(set.document) << set.error.message.toStdString();
@@ -212,36 +214,53 @@ TEST_P(ProjectSetting, SetsOneKeyOrSaysWhyNot)
 INSTANTIATE_TEST_SUITE_P(
     ProjectFile, ProjectSetting,
     ::testing::Values(
-        Setting{"PlantText", "capacityMW=80", [](ProjectDocument& d) { d.capacity = "80"; }, ""},
-        Setting{"TextKeptAsTyped", "taxRate= .3=x", [](ProjectDocument& d) { d.taxRate = " .3=x"; }, ""},
-        Setting{"RowValue", "investmentMUSDPerMW=4.5", [](ProjectDocument& d) { d.investment.value = "4.5"; },
+        Setting{"PlantText", {"capacityMW=80"}, [](ProjectDocument& d) { d.capacity = "80"; }, ""},
+        Setting{"TextKeptAsTyped", {"taxRate= .3=x"}, [](ProjectDocument& d) { d.taxRate = " .3=x"; }, ""},
+        Setting{"RowValue", {"investmentMUSDPerMW=4.5"}, [](ProjectDocument& d) { d.investment.value = "4.5"; },
                 ""},
-        Setting{"RowMin", "investmentMUSDPerMW.min=3", [](ProjectDocument& d) { d.investment.min = "3"; },
+        // A position or a limit moves the slider as the window does, and the value follows it:
+        // 0.008 + 10/10 (0.01 - 0.008); 4 + 3/10 (6.5 - 4); 3 + 0/10 (5.5 - 3).
+        Setting{"RowPosition", {"omCostUSDPerKWh.position=10"},
+                [](ProjectDocument& d) { d.omCost = {"0.008", "0.01", 10, "0.01"}; }, ""},
+        Setting{"PositionThenLimit", {"investmentMUSDPerMW.position=3", "investmentMUSDPerMW.max=6.5"},
+                [](ProjectDocument& d) { d.investment = {"4", "6.5", 3, "4.75"}; }, ""},
+        Setting{"LimitTypedAndLeft", {"investmentMUSDPerMW.min=3"},
+                [](ProjectDocument& d) { d.investment = {"3", "5.5", 0, "3"}; }, ""},
+        Setting{"ValueGivenBeforeWins", {"investmentMUSDPerMW.value=4.2", "investmentMUSDPerMW.position=10"},
+                [](ProjectDocument& d) { d.investment = {"4", "5.5", 10, "4.2"}; }, ""},
+        Setting{"BareValueGivenAfterWins", {"investmentMUSDPerMW.min=3", "investmentMUSDPerMW=4.2"},
+                [](ProjectDocument& d) { d.investment = {"3", "5.5", 0, "4.2"}; }, ""},
+        Setting{"OtherRowsKeepTheirValues", {"capacityMW=80", "makeUpCostMUSDPerWell.position=5"},
+                [](ProjectDocument& d) {
+                    d.capacity = "80";
+                    d.makeUpCost = {"7", "9", 5, "8"};
+                },
                 ""},
-        Setting{"RowPosition", "omCostUSDPerKWh.position=10",
-                [](ProjectDocument& d) { d.omCost.position = 10; }, ""},
-        Setting{"DiscountRate", "discountRate=0.1", [](ProjectDocument& d) { d.discountRate = "0.1"; }, ""},
-        Setting{"Discounting", "discounting=first-year-undiscounted",
+        Setting{"MovedSliderOverALimitThatIsNoNumber",
+                {"electricityPriceUSDPerKWh.max=abc", "electricityPriceUSDPerKWh.position=2"}, nullptr,
+                R"("electricityPriceUSDPerKWh.max": 'abc' is not a valid floating point value)"},
+        Setting{"DiscountRate", {"discountRate=0.1"}, [](ProjectDocument& d) { d.discountRate = "0.1"; }, ""},
+        Setting{"Discounting", {"discounting=first-year-undiscounted"},
                 [](ProjectDocument& d) { d.discounting = Discounting::FirstYearUndiscounted; }, ""},
-        Setting{"DiscountingUnknown", "discounting=start", nullptr,
+        Setting{"DiscountingUnknown", {"discounting=start"}, nullptr,
                 R"("discounting" must be "end-of-year" or "first-year-undiscounted")"},
-        Setting{"Duration", "constructionYears=7", [](ProjectDocument& d) { d.constructionYears = 7; }, ""},
-        Setting{"Sliders", "yearSliderPositions=[1, 2,3,4,5,6,7,8]",
+        Setting{"Duration", {"constructionYears=7"}, [](ProjectDocument& d) { d.constructionYears = 7; }, ""},
+        Setting{"Sliders", {"yearSliderPositions=[1, 2,3,4,5,6,7,8]"},
                 [](ProjectDocument& d) { d.yearSliders = {1, 2, 3, 4, 5, 6, 7, 8}; }, ""},
-        Setting{"UnknownKey", "capacity=80", nullptr, R"(unknown key "capacity")"},
-        Setting{"UnknownPart", "capacityMW.min=80", nullptr, R"(unknown key "capacityMW.min")"},
-        Setting{"UnknownRowPart", "investmentMUSDPerMW.low=3", nullptr,
+        Setting{"UnknownKey", {"capacity=80"}, nullptr, R"(unknown key "capacity")"},
+        Setting{"UnknownPart", {"capacityMW.min=80"}, nullptr, R"(unknown key "capacityMW.min")"},
+        Setting{"UnknownRowPart", {"investmentMUSDPerMW.low=3"}, nullptr,
                 R"(unknown key "investmentMUSDPerMW.low")"},
-        Setting{"FormatIsNoSetting", "format=ventaro-project", nullptr, R"(unknown key "format")"},
-        Setting{"NoEquals", "capacityMW", nullptr, "expected KEY=TEXT"},
-        Setting{"NoKey", "=80", nullptr, "expected KEY=TEXT"},
-        Setting{"PositionOutOfRange", "omCostUSDPerKWh.position=11", nullptr,
+        Setting{"FormatIsNoSetting", {"format=ventaro-project"}, nullptr, R"(unknown key "format")"},
+        Setting{"NoEquals", {"capacityMW"}, nullptr, "expected KEY=TEXT"},
+        Setting{"NoKey", {"=80"}, nullptr, "expected KEY=TEXT"},
+        Setting{"PositionOutOfRange", {"omCostUSDPerKWh.position=11"}, nullptr,
                 R"("omCostUSDPerKWh.position" must be a whole number from 0 to 10)"},
-        Setting{"PositionNotANumber", "omCostUSDPerKWh.position=x", nullptr,
+        Setting{"PositionNotANumber", {"omCostUSDPerKWh.position=x"}, nullptr,
                 R"("omCostUSDPerKWh.position" must be a whole number from 0 to 10)"},
-        Setting{"DurationOutOfRange", "constructionYears=5", nullptr,
+        Setting{"DurationOutOfRange", {"constructionYears=5"}, nullptr,
                 R"("constructionYears" must be 6, 7 or 8)"},
-        Setting{"SevenSliders", "yearSliderPositions=1,2,3,4,5,6,7", nullptr,
+        Setting{"SevenSliders", {"yearSliderPositions=1,2,3,4,5,6,7"}, nullptr,
                 R"("yearSliderPositions" must be a list of 8 whole numbers from 0 to 16)"}),
     test::RowName<Setting>);
 
@@ -277,6 +296,73 @@ TEST_F(SavedProject, MissingFileIsRefusedByPath)
     const ProjectReadResult read = ReadProjectFile(path_);
     EXPECT_FALSE(read.document);
     EXPECT_EQ(read.error.message, path_ + ": cannot be read (No such file or directory)");
+}
+
+TEST_F(SavedProject, EmptyNameIsRefused)
+{
+    EXPECT_EQ(ReadProjectFile("").error.message, "the project file's name is empty");
+}
+
+class HostileProjectFile : public ::testing::TestWithParam<test::HostileFile> {
+protected:
+    QTemporaryDir dir_;
+};
+
+// Refused before it is read: the named pipe would block for ever, the device or the huge file fill
+// the memory.
+TEST_P(HostileProjectFile, IsRefusedByNameBeforeItIsRead)
+{
+    const QString path = GetParam().make(QDir(dir_.path()));
+    const test::PipeRelease release(path);
+    const ProjectReadResult read = ReadProjectFile(path);
+    EXPECT_FALSE(release.released());
+    EXPECT_FALSE(read.document);
+    EXPECT_EQ(read.error.message.toStdString(), path.toStdString() + ": " + GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, HostileProjectFile, ::testing::ValuesIn(test::kHostileFiles),
+                         test::RowName<test::HostileFile>);
+
+// Where a row's position and value disagree, a file keeps its value text (it is what the window
+// saved), while a batch line moves the slider as the user would, unless it gives the value too.
+struct SliderRuleCase {
+    std::string name;
+    const char* row;  // the investment row's JSON
+    ValueRow fromFile;
+    ValueRow fromBatchLine;
+};
+
+class SliderRule : public ::testing::TestWithParam<SliderRuleCase> {};
+
+TEST_P(SliderRule, FileKeepsItsValueAndBatchLineMovesTheSlider)
+{
+    const QByteArray json = QByteArray(R"({"investmentMUSDPerMW": )") + GetParam().row + "}";
+    const ProjectReadResult file = ParseProject(json, "hand.ventaro");
+    const ProjectReadResult line = ParseProjectCase(json, DefaultProject(), "line 1");
+    ASSERT_TRUE(file.document) << file.error.message.toStdString();
+    ASSERT_TRUE(line.document) << line.error.message.toStdString();
+    EXPECT_TRUE(file.document->investment == GetParam().fromFile) << file.document->investment.value;
+    EXPECT_TRUE(line.document->investment == GetParam().fromBatchLine) << line.document->investment.value;
+}
+
+// 4 + 10/10 (5.5 - 4) = 5.5; 3 + 4/10 (8 - 3) = 5.
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFile, SliderRule,
+    ::testing::Values(
+        SliderRuleCase{"Position", R"({"position": 10})", {"4", "5.5", 10, "4"}, {"4", "5.5", 10, "5.5"}},
+        SliderRuleCase{"Limits", R"({"min": "3", "max": "8", "position": 4})", {"3", "8", 4, "4"},
+                       {"3", "8", 4, "5"}},
+        SliderRuleCase{"ValueGiven", R"({"position": 10, "value": "4.2"})", {"4", "5.5", 10, "4.2"},
+                       {"4", "5.5", 10, "4.2"}},
+        SliderRuleCase{"BareValue", R"("4.2")", {"4", "5.5", 0, "4.2"}, {"4", "5.5", 0, "4.2"}}),
+    test::RowName<SliderRuleCase>);
+
+TEST(ProjectFile, BatchLineThatMovesASliderOverALimitThatIsNoNumberIsRefused)
+{
+    const ProjectReadResult line =
+        ParseProjectCase(R"({"omCostUSDPerKWh": {"min": "0,008", "position": 1}})", DefaultProject(), "line 4");
+    EXPECT_EQ(line.error.message.toStdString(),
+              R"(line 4: "omCostUSDPerKWh.min": '0,008' is not a valid floating point value)");
 }
 
 // A full disk, made by a file-size limit (which binds root too): the write fails, says why, and

@@ -14,6 +14,7 @@
 
 #include "CashFlowChart.h"
 #include "ErrorReport.h"
+#include "ProjectFile.h"
 #include "GuiTestSupport.h"
 #include "ResultTexts.h"
 #include "ResultsExport.h"
@@ -145,6 +146,61 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"ShareBeyondTheDoubleRange",
                    [](TForm1& form) { form.findChild<QLineEdit*>("Edit12")->setText("1e308"); }}),
     test::RowName<WindowCase>);
+
+// --set of a row's position and limits against the user moving the slider and typing the limits
+// in the window: the same document, to the value text.
+struct SliderCase {
+    std::string name;
+    QStringList settings;
+    std::function<void(TForm1&)> user;
+};
+
+class SettingAgainstWindow : public ::testing::TestWithParam<SliderCase> {};
+
+TEST_P(SettingAgainstWindow, GivesTheDocumentOfTheWindowsHandlers)
+{
+    TForm1 form;
+    form.FormCreate();
+    GetParam().user(form);
+    const ProjectReadResult set = SetProjectKeys(GetParam().settings, DefaultProject());
+    ASSERT_TRUE(set.document) << set.error.message.toStdString();
+    const ProjectDocument shown = form.CurrentDocument();
+    EXPECT_TRUE(*set.document == shown) << set.document->omCost.value << " / " << shown.omCost.value;
+}
+
+// A limit typed and left: the field's text, then the handler its leaving runs.
+void TypeLimit(TForm1& form, const char* field, const char* text, void (TForm1::*leave)())
+{
+    form.findChild<QLineEdit*>(field)->setText(text);
+    (form.*leave)();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, SettingAgainstWindow,
+    ::testing::Values(
+        SliderCase{"Position",
+                   {"investmentMUSDPerMW.position=10"},
+                   [](TForm1& form) { form.findChild<QScrollBar*>("ScrollBar1")->setValue(10); }},
+        SliderCase{"LimitsAndPosition",
+                   {"omCostUSDPerKWh.position=7", "omCostUSDPerKWh.min=0.0071", "omCostUSDPerKWh.max=0.0133"},
+                   [](TForm1& form) {
+                       form.findChild<QScrollBar*>("ScrollBar2")->setValue(7);
+                       TypeLimit(form, "Edit3", "0.0071", &TForm1::Edit3Exit);
+                       TypeLimit(form, "Edit4", "0.0133", &TForm1::Edit4Exit);
+                   }},
+        SliderCase{"LowLimitAboveHigh",
+                   {"makeUpCostMUSDPerWell.max=2.2", "makeUpCostMUSDPerWell.position=3"},
+                   [](TForm1& form) {
+                       TypeLimit(form, "Edit8", "2.2", &TForm1::Edit8Exit);
+                       form.findChild<QScrollBar*>("ScrollBar4")->setValue(3);
+                   }},
+        SliderCase{"TwoRows",
+                   {"electricityPriceUSDPerKWh.position=9", "investmentMUSDPerMW.min=1e-3"},
+                   [](TForm1& form) {
+                       form.findChild<QScrollBar*>("ScrollBar3")->setValue(9);
+                       TypeLimit(form, "Edit1", "1e-3", &TForm1::Edit1Exit);
+                   }}),
+    test::RowName<SliderCase>);
 
 }  // namespace
 }  // namespace ventaro

@@ -14,6 +14,7 @@
 
 #include <ostream>
 
+#include "HostileFiles.h"
 #include "ProjectFile.h"
 #include "ProjectWindowTest.h"
 #include "TestRows.h"
@@ -201,6 +202,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "constructionYears"},
         RefusedFile{"Missing", nullptr, "cannot be read"}),
     RowName<RefusedFile>);
+
+class HostileFile : public ProjectFiles, public ::testing::WithParamInterface<test::HostileFile> {};
+
+// The unsaved edits are saved first, then the file is refused without a byte of it read, and the
+// window goes on with its own file.
+TEST_P(HostileFile, IsRefusedAfterTheQuestionAboutUnsavedChanges)
+{
+    SaveAs("plant.ventaro");
+    Type("Edit9", "60");
+    const ProjectDocument edited = window->CurrentDocument();
+    const QString path = GetParam().make(QDir(folder.path()));
+    const test::PipeRelease release(path);
+    testing::ErrorRecorder errors;
+    answers.answer(UnsavedChoice::Save);
+    answers.choose(path);
+    Press(kOpen);
+    EXPECT_FALSE(release.released());
+    EXPECT_EQ(answers.unsavedQuestions(), QStringList{"plant.ventaro"});
+    ASSERT_EQ(errors.texts().size(), 1);
+    EXPECT_EQ(errors.texts().front().toStdString(), path.toStdString() + ": " + GetParam().problem + ".");
+    EXPECT_EQ(ReadProjectFile(Path("plant.ventaro")).document, edited);
+    EXPECT_EQ(window->CurrentDocument(), edited);
+    EXPECT_EQ(Title(), "plant.ventaro - Ventaro");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(test::kHostileFiles), RowName<test::HostileFile>);
 
 TEST_F(ProjectFiles, ForgivingReadTakesDefaultsForMissingKeysAndNumbersAsTheirTexts)
 {

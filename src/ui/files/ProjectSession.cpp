@@ -43,12 +43,13 @@ bool ProjectSession::hasUnsavedChanges() const
 
 bool ProjectSession::openFile(const QString& path)
 {
+    // Asked first: whatever the new file turns out to be, the edits are safe by then.
+    if (!settleUnsavedChanges()) return false;
     const ProjectReadResult read = ReadProjectFile(path);
     if (!read.document) {
         ReportError(read.error.message.toStdString());
         return false;
     }
-    if (!settleUnsavedChanges()) return false;
     // Taken first, so the title follows the file while the calculations run.
     path_ = QFileInfo(path).absoluteFilePath();
     saved_ = *read.document;

@@ -21,8 +21,9 @@ public:
     const QString& path() const { return path_; }
     bool hasUnsavedChanges() const;
 
-    // Reads and shows the file; a refused file is reported and leaves the window as it was.
-    // False when the file was refused or the user kept the unsaved changes.
+    // Asks about unsaved changes, then reads and shows the file; a refused file is reported and
+    // leaves the window's inputs as they were. False when the file was refused or the user kept
+    // the unsaved changes.
     bool openFile(const QString& path);
     void open();
     // False when the user cancelled or the file could not be written (which is reported).

@@ -1,15 +1,19 @@
 #include "files/ResultsOut.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
+#include <QPageSize>
+#include <QPdfWriter>
 
 #include <optional>
 
+#include "AtomicFileWriter.h"
 #include "CalcError.h"
 #include "CashFlowChart.h"
+#include "ErrorMessage.h"
 #include "ErrorReport.h"
 #include "ResultsExport.h"
 #include "Unit1.h"
@@ -41,11 +45,44 @@ std::optional<ScenarioResult> ResultsOrReport(const TForm1& window)
     return results;
 }
 
+void WriteOrReport(const QString& path, const QByteArray& bytes)
+{
+    if (const auto reason = WriteFileAtomically(path, bytes))
+        ReportError(CannotWrite(path, *reason).toStdString());
+}
+
+// The chart drawn in memory, so that the file is written whole or not at all. PNG at twice the
+// screen's resolution, marked 96 dots per inch as QCustomPlot marks its own; PDF in vectors on a
+// page of the chart's size in points.
+QByteArray ChartBytes(QCustomPlot& chart, bool pdf)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!pdf) {
+        QImage image = chart.toPixmap(0, 0, 2.0).toImage();
+        constexpr int kDotsPerMeter = static_cast<int>(96 / 0.0254);
+        image.setDotsPerMeterX(kDotsPerMeter);
+        image.setDotsPerMeterY(kDotsPerMeter);
+        image.save(&buffer, "PNG");
+        return buffer.data();
+    }
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);  // a point is a pixel of the chart
+    writer.setPageSize(QPageSize(chart.size(), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF());
+    QCPPainter painter(&writer);
+    painter.setMode(QCPPainter::pmVectorized);
+    chart.toPainter(&painter);
+    painter.end();
+    return buffer.data();
+}
+
 }  // namespace
 
 QString CannotWrite(const QString& path, const QString& reason)
 {
-    return QObject::tr("%1 could not be written: %2").arg(QFileInfo(path).fileName(), reason);
+    const QString name = QString::fromStdString(VisibleText(QFileInfo(path).fileName().toStdString()));
+    return QObject::tr("%1 could not be written: %2").arg(name, reason);
 }
 
 QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix)
@@ -65,9 +102,7 @@ void ExportCashFlows(TForm1& window, const QString& projectPath)
                                                 QObject::tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(CashFlowCsv(*results)) < 0 || !file.commit())
-        ReportError(CannotWrite(path, file.errorString()).toStdString());
+    WriteOrReport(path, CashFlowCsv(*results));
 }
 
 void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath)
@@ -77,11 +112,8 @@ void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggeste
                                      QObject::tr("PNG images (*.png);;PDF documents (*.pdf)"), "png"));
     if (path.isEmpty()) return;
 
-    // QCustomPlot writes the file itself and says only whether that worked.
     const bool pdf = QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
-    const bool written = pdf ? chart.savePdf(path) : chart.savePng(path, 0, 0, 2.0);
-    if (!written)
-        ReportError(CannotWrite(path, QObject::tr("the folder is missing or not writable")).toStdString());
+    WriteOrReport(path, ChartBytes(chart, pdf));
 }
 
 void SaveChartImage(TForm1& window, const QString& projectPath)

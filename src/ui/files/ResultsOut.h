@@ -2,7 +2,8 @@
 // The window's results taken out to other programs: the cash flows as a CSV file, the chart in
 // front as a PNG or PDF file, and the results on the clipboard (a table and the chart's image).
 // Only results that both charts show from one finished calculation leave; otherwise the user is
-// told why there are none. A file that cannot be written is reported.
+// told why there are none. Every file is written whole or not at all (AtomicFileWriter), and one
+// that cannot be is reported with the system's reason.
 #include <QString>
 
 class QCustomPlot;
