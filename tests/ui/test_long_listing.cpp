@@ -106,9 +106,17 @@ TEST_F(LongListingRead, ScreenReaderReadsItAsTextLineByLine)
 
 TEST_F(LongListingRead, ScrollsToItsLastLine)
 {
+    // The scroll range of the same text with one block per line, as the editor's own setPlainText
+    // leaves it.
+    QPlainTextEdit reference;
+    reference.setFont(memo()->font());
+    reference.resize(memo()->size());
+    reference.setVerticalScrollBarPolicy(memo()->verticalScrollBarPolicy());
+    reference.setPlainText(memo()->toPlainText());
+    reference.show();
+    QApplication::processEvents();
     QScrollBar* bar = memo()->verticalScrollBar();
-    const int shown = memo()->viewport()->height() / memo()->fontMetrics().lineSpacing();
-    EXPECT_GE(bar->maximum(), kYears - shown - 1);
+    EXPECT_EQ(bar->maximum(), reference.verticalScrollBar()->maximum());
     bar->setValue(bar->maximum());
     QApplication::processEvents();
     QTextCursor last = memo()->cursorForPosition(QPoint(4, memo()->viewport()->height() - 8));
