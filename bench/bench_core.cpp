@@ -20,7 +20,7 @@ void InternalRateOfReturn(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(ventaro::InternalRateOfReturn(flow, years));
     state.SetComplexityN(years);
 }
-BENCHMARK(InternalRateOfReturn)->Arg(36)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK(InternalRateOfReturn)->Arg(36)->Arg(100)->Arg(1000)->Arg(1006)->Arg(10000)->Complexity(benchmark::oN);
 
 // The same flow again and again hits the kept powers of every rate it asks for; a sweep of projects
 // shares only the first rates of the search. Here each call takes the next of 1,000 flows whose

@@ -1,5 +1,6 @@
 #include "CashFlowMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -17,6 +18,9 @@ constexpr double kNoRate = std::numeric_limits<double>::quiet_NaN();
 // Held as a double, so the factor is the double nearest 1.6, slightly above it.
 constexpr double kWiden = 1.6;
 
+// Below ln of the largest long double (11356.52...).
+constexpr long double kFiniteLogPower = 11356.0L;
+
 // Years per block of the early stop's look-ahead: the stop is considered at the end of each block.
 constexpr int32_t kBlock = 16;
 
@@ -31,14 +35,16 @@ double Widened(double end, double other)
     return StoreDouble(end + kWiden * (static_cast<long double>(end) - other));
 }
 
-// ln(1 + rate), with 1 + rate formed in extended precision.
-long double LogGrowth(double rate) { return CheckedLog(1.0L + rate); }
+// value / power, where power is exp's result for a year.
+double DiscountByPower(double value, long double power)
+{
+    // An underflowed power of 0 faults here, as a division by zero.
+    return StoreDouble(CheckedDivide(value, CheckRange(power)));
+}
 
 double DiscountByLogGrowth(double value, long double logGrowth, int32_t year)
 {
-    const long double power = CheckedExp(year * logGrowth);
-    // An underflowed power of 0 faults here, as a division by zero.
-    return StoreDouble(CheckedDivide(value, power));
+    return DiscountByPower(value, std::exp(year * logGrowth));
 }
 
 // One year added to the running sum, every step checked.
@@ -84,9 +90,11 @@ public:
         if (count_ < 1) return;
         const int32_t blocks = count_ / kBlock + 1;
         tailMax_.assign(static_cast<std::size_t>(blocks) + 1, 0.0);
+        values_.resize(static_cast<std::size_t>(count_) + 1);
         double runningMax = 0.0;
         for (int32_t year = count_; year >= 1; --year) {
             const double value = static_cast<double>(years_[year]);
+            values_[static_cast<std::size_t>(year)] = value;
             if (!std::isfinite(value)) valuesFinite_ = false;
             runningMax = std::fmax(runningMax, std::fabs(value));
             if ((year - 1) % kBlock == 0) tailMax_[(year - 1) / kBlock] = runningMax;
@@ -96,34 +104,55 @@ public:
     double At(double rate) const
     {
         if (count_ < 1) return 0.0;
-        // The logarithm is the same in every year, so it is taken once, at the point where the
-        // first year's discounting would take it: after the first year's value is stored.
+        // The logarithm is the same in every year and kept with the rate's powers; a rate new to
+        // them takes it where the first year's discounting would: after the first value is stored.
         const double first = StoreDouble(years_[1]);
-        const long double logGrowth = LogGrowth(rate);
-        double sum = StoreDouble(0.0L + DiscountByLogGrowth(first, logGrowth, 1));
+        GrowthPowers& powers = GrowthPowers::Of(rate);
+        const long double logGrowth = powers.LogGrowth();
+        double sum = StoreDouble(0.0L + DiscountByPower(first, *powers.Years(1, 1)));
         bool mayStop = valuesFinite_ && logGrowth > 0.0L;
-        GrowthPowers& powers = GrowthPowers::Of(rate, logGrowth);
-        for (int32_t year = 2; year <= count_; ++year) {
-            const long double power = powers.At(year);
-            const double discounted = static_cast<double>(static_cast<double>(years_[year]) / power);
-            const double next = static_cast<double>(static_cast<long double>(sum) + discounted);
-            if (std::isfinite(next) && power <= std::numeric_limits<long double>::max())
-                sum = next;
-            else
-                sum = AddYear(sum, years_[year], logGrowth, year);
-            if (mayStop && year % kBlock == 0 && year < count_ &&
-                16 * static_cast<long double>(tailMax_[year / kBlock]) < GapBelow(sum) * power) {
-                if (std::exp(count_ * logGrowth) <= std::numeric_limits<long double>::max()) return sum;
+        // Most rates' powers stay far inside the 80-bit range to the last year, which spares each
+        // year that test: exp(11356) is below the largest long double, however exp rounds.
+        const bool powersFinite = count_ * logGrowth < kFiniteLogPower;
+        // Block by block: block b holds the years b * kBlock + 1 to (b + 1) * kBlock, the first
+        // block from year 2.
+        for (int32_t from = 2; from <= count_;) {
+            const int32_t to = std::min(count_, (from / kBlock + 1) * kBlock);
+            const long double* power = powers.Years(from, to) - from;
+            sum = powersFinite ? AddBlock<true>(sum, power, logGrowth, from, to)
+                               : AddBlock<false>(sum, power, logGrowth, from, to);
+            if (mayStop && to % kBlock == 0 && to < count_ &&
+                16 * static_cast<long double>(tailMax_[to / kBlock]) < GapBelow(sum) * power[to]) {
+                if (powersFinite || std::exp(count_ * logGrowth) <= std::numeric_limits<long double>::max())
+                    return sum;
                 mayStop = false;  // the power overflows before the end: run on to that year
             }
+            from = to + 1;
         }
         return sum;
     }
 
 private:
+    // Years from..to added to `sum`, power[year] holding each year's power. kPowersFinite: no power
+    // of these years is beyond the 80-bit range.
+    template <bool kPowersFinite>
+    double AddBlock(double sum, const long double* power, long double logGrowth, int32_t from, int32_t to) const
+    {
+        for (int32_t year = from; year <= to; ++year) {
+            const double discounted = static_cast<double>(values_[static_cast<std::size_t>(year)] / power[year]);
+            const double next = static_cast<double>(static_cast<long double>(sum) + discounted);
+            if (std::isfinite(next) && (kPowersFinite || power[year] <= std::numeric_limits<long double>::max()))
+                sum = next;
+            else
+                sum = AddYear(sum, years_[year], logGrowth, year);
+        }
+        return sum;
+    }
+
     const DArray& years_;
     int32_t count_;
     bool valuesFinite_ = true;
+    std::vector<double> values_;  // the years as stored, element 0 unused
     // Block b's entry: the largest magnitude of the years from b * kBlock + 1 to the end.
     std::vector<double> tailMax_;
 };

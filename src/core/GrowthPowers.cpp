@@ -7,10 +7,12 @@
 namespace ventaro {
 namespace {
 
-// Enough rows for the rates of a few rates of return, and a bound on what one row keeps, so a long
-// flow costs a few hundred kilobytes per thread at most.
+// Enough rows for the rates of a few rates of return. A row keeps the years a flow asks for, up to
+// a bound that holds flows of a thousand years and more whole: what a thread keeps is at most
+// 64 rows x 2,048 years x 16 bytes, 2 MiB, reached only by flows that long. Later years are
+// computed each time they are asked for.
 constexpr std::size_t kRows = 64;
-constexpr int32_t kKeptYears = 512;
+constexpr int32_t kKeptYears = 2048;
 
 uint64_t BitsOf(double rate)
 {
@@ -21,7 +23,7 @@ uint64_t BitsOf(double rate)
 
 }  // namespace
 
-GrowthPowers& GrowthPowers::Of(double rate, long double logGrowth)
+GrowthPowers& GrowthPowers::Of(double rate)
 {
     thread_local std::array<GrowthPowers, kRows> rows;
     thread_local uint64_t uses = 0;
@@ -34,19 +36,24 @@ GrowthPowers& GrowthPowers::Of(double rate, long double logGrowth)
         }
         if (row.lastUse_ < oldest->lastUse_) oldest = &row;
     }
+    const long double logGrowth = ventaro::LogGrowth(rate);
     oldest->rateBits_ = bits;
     oldest->logGrowth_ = logGrowth;
     oldest->lastUse_ = ++uses;
-    oldest->powers_.assign(1, 1.0L);
+    oldest->powers_.assign(1, 1.0L);  // keeps its capacity, at most kKeptYears
     return *oldest;
 }
 
-long double GrowthPowers::Extend(int32_t year)
+const long double* GrowthPowers::Years(int32_t first, int32_t last)
 {
-    if (year >= kKeptYears) return std::exp(year * logGrowth_);
-    for (auto next = static_cast<int32_t>(powers_.size()); next <= year; ++next)
-        powers_.push_back(std::exp(next * logGrowth_));
-    return powers_[static_cast<std::size_t>(year)];
+    if (last < kKeptYears) {
+        for (auto next = static_cast<int32_t>(powers_.size()); next <= last; ++next)
+            powers_.push_back(std::exp(next * logGrowth_));
+        return powers_.data() + first;
+    }
+    unkept_.clear();
+    for (int32_t year = first; year <= last; ++year) unkept_.push_back(std::exp(year * logGrowth_));
+    return unkept_.data();
 }
 
 }  // namespace ventaro

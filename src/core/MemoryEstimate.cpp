@@ -56,4 +56,10 @@ void CheckCalculationFits(uint64_t needed, uint64_t available, uint64_t released
     if (needed > MultiplyAdd(released, 1, available)) throw CalcError(msg::kOutOfMemory);
 }
 
+void CheckCalculationFitsNow(uint64_t needed, uint64_t released, const std::function<uint64_t()>& available)
+{
+    if (needed <= kAlwaysFitsBytes) return;
+    CheckCalculationFits(needed, available(), released);
+}
+
 }  // namespace ventaro

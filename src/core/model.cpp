@@ -123,9 +123,9 @@ void ReadProjectInputs(const ProjectInputs& window, ProjectState& state)
     // The year count is known now: a calculation too large for the memory available is refused
     // before its first year array (the campaign schedule) is allocated.
     const uint64_t shown = window.ShownBytesPerYear();
-    CheckCalculationFits(
+    CheckCalculationFitsNow(
         CalculationPeakBytes(int64_t{state.Duration} + state.CommercialPeriod, state.CampaignCount, shown),
-        AvailableMemoryBytes(), HeldBytes(state, shown));
+        HeldBytes(state, shown));
     state.CampaignYears = CampaignYearsOf(state.CampaignCount, state.WellInterval, state.CommercialPeriod);
     state.CostWeights = std::move(weights);
 }

@@ -1,6 +1,8 @@
 #include "Presentation.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -12,6 +14,47 @@ namespace ventaro {
 namespace {
 
 const QColor kBlue(0, 0, 255);
+
+// Up to this many lines at once a listing holds one text block per line, as the editor's own
+// setPlainText would leave it. A longer one holds kLinesPerBlock lines in each block, the lines
+// of a block parted by line separators: the document costs some 2 µs for every block it holds,
+// whatever its length, and lays out only the blocks in view. The editor moves, selects and copies
+// over a line separator as over a line break, and its plain text has a line break there.
+constexpr int32_t kLinesInOwnBlocks = 1000;
+constexpr int32_t kLinesPerBlock = 64;
+
+// `lines` (parted by '\n') grouped kLinesPerBlock to a block.
+void GroupLines(QString& lines)
+{
+    int32_t inBlock = 1;
+    for (QChar& c : lines) {
+        if (c != u'\n') continue;
+        if (inBlock == kLinesPerBlock) {
+            inBlock = 1;
+        } else {
+            c = QChar::LineSeparator;
+            ++inBlock;
+        }
+    }
+}
+
+// The document counts a block it has not laid out as one line until it lays it out, and sizes its
+// scroll range by those counts: the last `lineCount` lines, grouped, are counted as they will be
+// laid out (a listing's lines never wrap), so the scroll bar spans the whole listing at once.
+void CountGroupedLines(QPlainTextEdit& memo, int32_t lineCount)
+{
+    QTextDocument& document = *memo.document();
+    int32_t lastBlockLines = lineCount % kLinesPerBlock;
+    if (lastBlockLines == 0) lastBlockLines = kLinesPerBlock;
+    int32_t left = lineCount;
+    for (QTextBlock block = document.lastBlock(); block.isValid() && left > 0; block = block.previous()) {
+        const int32_t lines = left == lineCount ? lastBlockLines : kLinesPerBlock;
+        block.setLineCount(lines);
+        left -= lines;
+    }
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    emit layout.documentSizeChanged(layout.documentSize());
+}
 
 // What the editor's setPlainText leaves, less its pass that gives every character the format for
 // insertion: a plain one is what they already have, and that pass is a third of the cost at ten
@@ -74,11 +117,15 @@ void ListExplorationYearsAdd(QPlainTextEdit& memo, const DArray& project, const 
 {
     if (last < first) return;
     // One text for all lines: appending line by line makes a long commercial period crawl.
-    const QString lines = QString::fromStdString(ListingText(project, exploration, first, last));
+    QString lines = QString::fromStdString(ListingText(project, exploration, first, last));
+    const int32_t lineCount = last - first + 1;
+    const bool grouped = lineCount > kLinesInOwnBlocks;
+    if (grouped) GroupLines(lines);
     if (memo.document()->isEmpty())
         SetListingText(memo, lines);
     else
         memo.appendPlainText(lines);
+    if (grouped) CountGroupedLines(memo, lineCount);
 }
 
 }  // namespace ventaro

@@ -49,6 +49,39 @@ TEST(MemoryEstimate, AbsurdCountsSaturateAndNegativeOnesCountAsNone)
     EXPECT_GE(CalculationPeakBytes(1000000, 0, 0), 4u * 1000001 * sizeof(long double));
 }
 
+// The system is asked only about an estimate large enough for its answer to matter; what it answers
+// then refuses as before.
+struct AskRow {
+    const char* name;
+    uint64_t needed, available;
+    bool asks, fits;
+};
+
+class SystemAsked : public testing::TestWithParam<AskRow> {};
+
+TEST_P(SystemAsked, OnlyWhenTheEstimateIsLarge)
+{
+    const AskRow& row = GetParam();
+    int asked = 0;
+    const auto available = [&] {
+        ++asked;
+        return row.available;
+    };
+    EXPECT_EQ(ErrorOf([&] { CheckCalculationFitsNow(row.needed, 0, available); }),
+              row.fits ? "<no error>" : "Out of memory");
+    EXPECT_EQ(asked, row.asks ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MemoryEstimate, SystemAsked,
+    testing::Values(AskRow{"DefaultProject", CalculationPeakBytes(36, 6, 608), 1, false, true},
+                    AskRow{"AtTheLimit", kAlwaysFitsBytes, 1, false, true},
+                    AskRow{"AboveTheLimitFits", kAlwaysFitsBytes + 1, kAlwaysFitsBytes + 1, true, true},
+                    AskRow{"AboveTheLimitRefused", kAlwaysFitsBytes + 1, kAlwaysFitsBytes, true, false},
+                    AskRow{"TwoBillionYearsRefused", CalculationPeakBytes(2000000000, 0, 0), uint64_t{64} << 30,
+                           true, false}),
+    RowName<AskRow>);
+
 TEST(MemoryEstimate, SystemSaysWhatIsAvailable) { EXPECT_GT(AvailableMemoryBytes(), 0u); }
 
 }  // namespace
