@@ -10,6 +10,7 @@
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -117,15 +118,19 @@ void RiskWindow::SetUpControls()
     ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
                                      ui->resultsTable->horizontalHeader()->height() + 2);
+    // Never narrower than its headers and figures, so it needs no scroll bars.
+    int columns = 0;
+    for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
+        columns += std::max(ui->resultsTable->horizontalHeader()->sectionSizeHint(column),
+                            fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  ")));
+    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() + columns + 2);
+    ui->resultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->resultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(420, 320);
     // The settings scroll up and down only: their column is as wide as they need.
     ui->settingsScroll->setMinimumWidth(ui->settingsPane->minimumSizeHint().width() +
                                         ui->settingsScroll->verticalScrollBar()->sizeHint().width());
     ui->splitter->setStretchFactor(1, 1);
-    // Its place is kept while it is hidden, so nothing moves when it shows.
-    QSizePolicy progressPolicy = ui->progressBar->sizePolicy();
-    progressPolicy.setRetainSizeWhenHidden(true);
-    ui->progressBar->setSizePolicy(progressPolicy);
     // Return presses the button that has the focus; from any other control it runs.
     for (QPushButton* button : {ui->cancelButton, ui->exportDrawsButton, ui->saveChartButton})
         button->setAutoDefault(true);
@@ -153,7 +158,11 @@ void RiskWindow::ConnectControls()
     connect(&watcher_, &QFutureWatcherBase::progressValueChanged, ui->progressBar, &QProgressBar::setValue);
     progressDelay_.setSingleShot(true);
     progressDelay_.setInterval(kProgressDelayMs);
-    connect(&progressDelay_, &QTimer::timeout, this, [this] { ui->progressBar->setVisible(IsRunning()); });
+    // The progress bar takes the status line's place, which says "Running…" meanwhile, so nothing
+    // moves when it shows.
+    connect(&progressDelay_, &QTimer::timeout, this, [this] {
+        ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
+    });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
 }
 
@@ -165,7 +174,13 @@ void RiskWindow::RestoreLayout()
         if (const QScreen* screen = this->screen())
             resize(size().boundedTo(screen->availableSize() - QSize(16, 48)).expandedTo(minimumSizeHint()));
     }
-    ui->splitter->restoreState(settings.value(kSplitterKey).toByteArray());
+    // First opened, the controls have the width they ask for, the charts the rest.
+    if (!ui->splitter->restoreState(settings.value(kSplitterKey).toByteArray())) {
+        const int controls = std::max(ui->controlsPane->sizeHint().width(),
+                                      ui->settingsPane->sizeHint().width() +
+                                          ui->settingsScroll->verticalScrollBar()->sizeHint().width());
+        ui->splitter->setSizes({controls, std::max(1, width() - controls)});  // shared out in this ratio
+    }
 }
 
 void RiskWindow::SaveLayout() const
@@ -306,7 +321,7 @@ void RiskWindow::SetRunning(bool running)
         progressDelay_.start();
     else
         progressDelay_.stop();
-    ui->progressBar->setVisible(false);
+    ui->statusStack->setCurrentWidget(ui->statusLabel);
 }
 
 void RiskWindow::ShowNothing(const QString& status, const QString& chartNote)

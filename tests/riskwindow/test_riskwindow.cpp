@@ -219,9 +219,10 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     const QRect noteBefore = find<QLabel>("variationsNote")->geometry();
     QTest::qWait(400);  // a million draws take seconds: the run is still going
     EXPECT_TRUE(find<QProgressBar>("progressBar")->isVisibleTo(window_));
-    // The progress bar shows in a place kept for it.
+    // The progress bar shows in the status line's place.
     EXPECT_EQ(find<QPushButton>("runButton")->geometry(), runBefore);
     EXPECT_EQ(find<QLabel>("variationsNote")->geometry(), noteBefore);
+    EXPECT_EQ(find<QProgressBar>("progressBar")->geometry(), find<QLabel>("statusLabel")->geometry());
     QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(60'000));
     EXPECT_EQ(window_->Report(), nullptr);
