@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Unit1.h"
+#include "files/ProjectSession.h"
 #include "menu/ProjectMenu.h"
 
 namespace ventaro {
@@ -35,6 +36,8 @@ QAction* MainWindowHost::addCommand(const QString& text, const QKeySequence& key
 {
     return form_.Menu().addActionBeforeLastGroup(text, keys, this, std::move(run));
 }
+
+QString MainWindowHost::filePath() const { return form_.Session().path(); }
 
 QWidget& MainWindowHost::window() { return form_; }
 

@@ -19,6 +19,7 @@ public:
     void calculate() override;
     void addPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build) override;
     QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run) override;
+    QString filePath() const override;
     QWidget& window() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "RiskCommand.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 
 #include "ProjectHost.h"
@@ -13,7 +14,11 @@ void AddRiskCommand(ProjectHost& host)
         // A child window: it closes with the main window.
         QWidget& window = host.window();
         auto* risk = window.findChild<RiskWindow*>();
-        if (!risk) risk = new RiskWindow([&host] { return host.document(); }, &window);
+        if (!risk) {
+            risk = new RiskWindow([&host] { return host.document(); }, &window);
+            QObject::connect(&host, &ProjectHost::documentChanged, risk, &RiskWindow::ProjectChanged);
+            risk->SetProjectName([&host] { return QFileInfo(host.filePath()).fileName(); });
+        }
         risk->show();
         risk->raise();
         risk->activateWindow();

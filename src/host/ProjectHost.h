@@ -39,6 +39,8 @@ public:
     virtual void addPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build) = 0;
     // A menu command ahead of the last group (Quit).
     virtual QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run) = 0;
+    // The open project file's path; empty while the project has no file.
+    virtual QString filePath() const = 0;
     // The parent of child windows and dialogs.
     virtual QWidget& window() = 0;
 

@@ -13,6 +13,11 @@ const QColor kNoRateColour(150, 150, 150);
 const QColor kFailedColour(200, 70, 60);
 const QColor kCurveColour(40, 40, 40);
 const QColor kHurdleColour(30, 140, 60);
+const QColor kPercentileColour(70, 70, 70);
+
+// The height of the plot's axis rect at the chart's smallest size, or less: the band kept free at
+// the top for the hurdle's caption is measured against it, so it is never too thin.
+constexpr double kSmallestRectHeight = 200;
 
 QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, double width)
 {
@@ -64,6 +69,41 @@ void AddCountBar(QCustomPlot& plot, RatesThenLabelsTicker& ticker, double x, dou
     ticker.addLabel(x, label);
 }
 
+// The cumulative curve's height at x, between its points.
+double CurveAt(const QCPGraph& curve, double x)
+{
+    const QCPGraphDataContainer& data = *curve.data();
+    double height = 0;
+    for (auto point = data.constBegin(); point != data.constEnd(); ++point) {
+        if (point->key >= x) {
+            if (point == data.constBegin()) return point->value;
+            const auto before = point - 1;
+            return before->value + (point->value - before->value) * (x - before->key) / (point->key - before->key);
+        }
+        height = point->value;
+    }
+    return height;
+}
+
+// A dotted line up to the curve at x, and the percentile's name left of the curve's point and
+// above it, where the rising curve never runs.
+void AddPercentileMark(QCustomPlot& plot, const QCPGraph& curve, double x, const QString& name)
+{
+    if (!std::isfinite(x)) return;
+    const double height = CurveAt(curve, x);
+    auto* line = new QCPItemLine(&plot);
+    for (QCPItemPosition* end : {line->start, line->end}) end->setAxes(plot.xAxis, plot.yAxis2);
+    line->start->setCoords(x, 0);
+    line->end->setCoords(x, height);
+    line->setPen(QPen(kPercentileColour, 1.5, Qt::DotLine));
+    QCPItemText* text = AddPlotText(plot, x, height, name, Qt::AlignRight | Qt::AlignBottom);
+    text->position->setAxes(plot.xAxis, plot.yAxis2);
+    text->position->setCoords(x, height);
+    text->setColor(kPercentileColour);
+    text->setBrush(QColor(255, 255, 255, 210));
+    text->setClipToAxisRect(true);
+}
+
 }  // namespace
 
 void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64_t failed, double hurdle,
@@ -110,14 +150,22 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
     }
     plot.xAxis->setTicker(ticker);
     plot.xAxis->setRange(left - gap, right + gap);
-    plot.yAxis->setRange(0, std::max<double>(1, static_cast<double>(tallest)) * 1.15);
+    // Neither the bars, their counts nor the curve reach into the band of the hurdle's caption.
+    const double band = (QFontMetrics(plot.font()).height() + 10) / kSmallestRectHeight;
+    plot.yAxis->setRange(0, std::max<double>(1, static_cast<double>(tallest)) * 1.08 / (1 - band));
     plot.yAxis2->setVisible(true);
-    plot.yAxis2->setRange(0, 100);
+    plot.yAxis2->setRange(0, 100 / (1 - band));
+    auto shares = QSharedPointer<QCPAxisTickerFixed>::create();
+    shares->setTickStep(20);
+    plot.yAxis2->setTicker(shares);
     plot.yAxis->setLabel("Draws");
     plot.yAxis2->setLabel("Draws at or below (%)");
     plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
                                                    : "Rate of return after exploration (%)");
     AddMarkerLine(plot, hurdlePercent, "Hurdle " + PercentText(hurdle), kHurdleColour);
+    AddPercentileMark(plot, *curve, statistics.p10 * 100, "P10");
+    AddPercentileMark(plot, *curve, statistics.p50 * 100, "P50");
+    AddPercentileMark(plot, *curve, statistics.p90 * 100, "P90");
     ShowLegendBelow(plot);
     plot.setAccessibleDescription(DistributionDescription(statistics, failed, hurdle));
     plot.replot();

@@ -9,7 +9,7 @@ namespace ventaro {
 QString PercentText(double rate)
 {
     if (!std::isfinite(rate)) return QStringLiteral("n/a");
-    return QString::fromStdString(FormatPattern("0.##", static_cast<long double>(rate) * 100)) + " %";
+    return QString::fromStdString(FormatPattern("0.00", static_cast<long double>(rate) * 100)) + " %";
 }
 
 QString CountText(int64_t count) { return QString::fromStdString(FormatPattern("#,##0", count)); }
@@ -28,6 +28,7 @@ void ResetPlot(QCustomPlot& plot)
 {
     plot.clearPlottables();
     plot.clearItems();
+    plot.legend->clearItems();
     plot.legend->setVisible(false);
     if (QCPLayout* layout = plot.legend->layout()) {
         layout->take(plot.legend);
@@ -37,8 +38,24 @@ void ResetPlot(QCustomPlot& plot)
     plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
     plot.xAxis->setLabel(QString());
     plot.yAxis->setLabel(QString());
+    plot.xAxis->setVisible(true);
+    plot.yAxis->setVisible(true);
     plot.yAxis2->setVisible(false);
     plot.setAccessibleDescription(QString());
+    plot.replot();
+}
+
+void ShowPlotNote(QCustomPlot& plot, const QString& note)
+{
+    ResetPlot(plot);
+    plot.xAxis->setVisible(false);
+    plot.yAxis->setVisible(false);
+    auto* text = new QCPItemText(&plot);
+    text->position->setType(QCPItemPosition::ptAxisRectRatio);
+    text->position->setCoords(0.5, 0.5);
+    text->setText(note);
+    text->setColor(plot.palette().color(QPalette::PlaceholderText));
+    plot.setAccessibleDescription(note);
     plot.replot();
 }
 

@@ -9,8 +9,8 @@
 
 namespace ventaro {
 
-// A rate given as a fraction, in percent to two decimals as the main window shows rates, with a
-// leading zero ("8.63 %", "0.5 %", "0 %"); "n/a" for none.
+// A rate given as a fraction, in percent to two decimals, always both, so that every figure of the
+// table and the charts reads alike ("8.63 %", "0.50 %", "0.00 %"); "n/a" for none.
 QString PercentText(double rate);
 
 // A count with its thousands grouped: "10,000".
@@ -22,6 +22,9 @@ void ShowLegendBelow(QCustomPlot& plot);
 // Everything drawn removed, default tickers back, the right axis hidden, the legend taken out of
 // the layout (an empty legend would squeeze the plot's column to its own width); replotted.
 void ResetPlot(QCustomPlot& plot);
+
+// Nothing drawn but the note in the middle, with no axes: what to do to get a chart.
+void ShowPlotNote(QCustomPlot& plot, const QString& note);
 
 // A text at (x, y) in plot coordinates, aligned to that point by `alignment`.
 QCPItemText* AddPlotText(QCustomPlot& plot, double x, double y, const QString& text, Qt::Alignment alignment);

@@ -1,9 +1,15 @@
 #include "RiskWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -11,6 +17,7 @@
 #include "DistributionPlot.h"
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
+#include "NamedComboBox.h"
 #include "RiskPlotting.h"
 #include "TornadoPlot.h"
 #include "files/FileDialogs.h"
@@ -22,6 +29,11 @@ namespace {
 
 // A run that ends sooner shows no progress bar at all, so short runs do not flicker.
 constexpr int kProgressDelayMs = 200;
+
+constexpr const char* kGeometryKey = "riskWindow/geometry";
+constexpr const char* kSplitterKey = "riskWindow/splitter";
+
+const QString kChartNote = QStringLiteral("Press Run to draw the chart.");
 
 enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNoRate, kFailed };
 
@@ -42,14 +54,19 @@ RiskReport TakeReport(QFuture<RiskReport> future)
 RiskWindow::RiskWindow(DocumentSource source, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::RiskWindow>()), source_(std::move(source))
 {
+    KeepComboBoxNamesWithin(*this);
     ui->setupUi(this);
     SetUpControls();
     ConnectControls();
-    ShowNothing(QStringLiteral("Press Run to analyse the project as the main window shows it."));
+    ShowNothing(QStringLiteral("Press Run to analyse the project as the main window shows it."), kChartNote);
+    RestoreLayout();
+    // Where Return runs the analysis, as it does from every input.
+    ui->runButton->setFocus();
 }
 
 RiskWindow::~RiskWindow()
 {
+    if (isVisible()) SaveLayout();
     // The worker reads nothing of the window, but its result would reach a watcher that is gone.
     watcher_.disconnect();
     exportWatcher_.disconnect();
@@ -87,7 +104,8 @@ void RiskWindow::SetUpControls()
     ui->resultsTable->setAccessibleDescription(
         "Percentiles of the drawn rates (P10: one draw in ten falls at or below), their mean, the share of "
         "all draws reaching the hurdle, and the draws without a rate and failed");
-    ui->statusLabel->setAccessibleName("Status");
+    // Unnamed, the status line is read as its text, and announced when it changes.
+    ui->statusLabel->setAccessibleDescription("Outcome of the run");
     ui->tornadoChart->setAccessibleName("Tornado chart");
     ui->distributionChart->setAccessibleName("Distribution chart");
     ui->resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -100,7 +118,22 @@ void RiskWindow::SetUpControls()
     ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
                                      ui->resultsTable->horizontalHeader()->height() + 2);
-    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(480, 360);
+    // Never narrower than its headers and figures, so it needs no scroll bars.
+    int columns = 0;
+    for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
+        columns += std::max(ui->resultsTable->horizontalHeader()->sectionSizeHint(column),
+                            fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  ")));
+    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() + columns + 2);
+    ui->resultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->resultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(420, 320);
+    // The settings scroll up and down only: their column is as wide as they need.
+    ui->settingsScroll->setMinimumWidth(ui->settingsPane->minimumSizeHint().width() +
+                                        ui->settingsScroll->verticalScrollBar()->sizeHint().width());
+    ui->splitter->setStretchFactor(1, 1);
+    // Return presses the button that has the focus; from any other control it runs.
+    for (QPushButton* button : {ui->cancelButton, ui->exportDrawsButton, ui->saveChartButton})
+        button->setAutoDefault(true);
     ui->capacityFactorLow->setEnabled(false);
     ui->capacityFactorHigh->setEnabled(false);
     ui->shapeCapacityFactor->setEnabled(false);
@@ -125,7 +158,51 @@ void RiskWindow::ConnectControls()
     connect(&watcher_, &QFutureWatcherBase::progressValueChanged, ui->progressBar, &QProgressBar::setValue);
     progressDelay_.setSingleShot(true);
     progressDelay_.setInterval(kProgressDelayMs);
-    connect(&progressDelay_, &QTimer::timeout, this, [this] { ui->progressBar->setVisible(IsRunning()); });
+    // The progress bar takes the status line's place, which says "Running…" meanwhile, so nothing
+    // moves when it shows.
+    connect(&progressDelay_, &QTimer::timeout, this, [this] {
+        ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
+    });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
+}
+
+void RiskWindow::RestoreLayout()
+{
+    const QSettings settings;
+    if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+        // Its designed size where the screen has room for it and its frame, else the screen's.
+        if (const QScreen* screen = this->screen())
+            resize(size().boundedTo(screen->availableSize() - QSize(16, 48)).expandedTo(minimumSizeHint()));
+    }
+    // First opened, the controls have the width they ask for, the charts the rest.
+    if (!ui->splitter->restoreState(settings.value(kSplitterKey).toByteArray())) {
+        const int controls = std::max(ui->controlsPane->sizeHint().width(),
+                                      ui->settingsPane->sizeHint().width() +
+                                          ui->settingsScroll->verticalScrollBar()->sizeHint().width());
+        ui->splitter->setSizes({controls, std::max(1, width() - controls)});  // shared out in this ratio
+    }
+}
+
+void RiskWindow::SaveLayout() const
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kSplitterKey, ui->splitter->saveState());
+}
+
+void RiskWindow::SetProjectName(NameSource name) { name_ = std::move(name); }
+
+void RiskWindow::ProjectChanged()
+{
+    if (!report_) return;
+    const bool stale = source_() != report_->plan.document;
+    if (stale == stale_) return;
+    stale_ = stale;
+    const QVariant greyed = palette().brush(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
+        for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
+            ui->resultsTable->item(row, column)->setData(Qt::ForegroundRole, stale ? greyed : QVariant());
+    ShowRunStatus();
 }
 
 RiskVariations RiskWindow::Variations() const
@@ -154,7 +231,27 @@ bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
 void RiskWindow::closeEvent(QCloseEvent* event)
 {
     Cancel();
+    SaveLayout();
     QWidget::closeEvent(event);
+}
+
+// Keys the control in focus leaves unused: Return runs, from whichever input; Escape closes.
+void RiskWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Run();
+                return;
+            case Qt::Key_Escape:
+                close();
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RiskWindow::Run()
@@ -176,7 +273,8 @@ void RiskWindow::Start()
     DrawPlan plan = MakeDrawPlan(source_(), Variations(), static_cast<uint64_t>(ui->seedBox->value()),
                                  ui->drawsBox->value());
     const double hurdle = ui->hurdleBox->value() / 100;
-    ShowNothing(QStringLiteral("Running…"));
+    reportName_ = name_ ? name_() : QString();
+    ShowNothing(QStringLiteral("Running…"), QStringLiteral("Running…"));
     cancelRequested_ = false;
     clock_.start();
     SetRunning(true);
@@ -196,13 +294,14 @@ void RiskWindow::Finish()
 {
     SetRunning(false);
     if (cancelRequested_) {
-        ShowNothing(QStringLiteral("Cancelled; nothing is shown of the run."));
+        ShowNothing(QStringLiteral("Cancelled; nothing is shown of the run."), kChartNote);
     } else {
         // A run that failed as a whole (out of memory) is reported and shows nothing.
-        ShowNothing(QString());
+        ShowNothing(QString(), kChartNote);
         RunGuarded([this] {
             report_ = std::make_shared<const RiskReport>(TakeReport(watcher_.future()));
             ShowReport();
+            ProjectChanged();  // it may have changed during the run
         });
     }
     emit RunFinished();
@@ -222,20 +321,38 @@ void RiskWindow::SetRunning(bool running)
         progressDelay_.start();
     else
         progressDelay_.stop();
-    ui->progressBar->setVisible(false);
+    ui->statusStack->setCurrentWidget(ui->statusLabel);
 }
 
-void RiskWindow::ShowNothing(const QString& status)
+void RiskWindow::ShowNothing(const QString& status, const QString& chartNote)
 {
     report_.reset();
-    for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
-        for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
-            ui->resultsTable->item(row, column)->setText(QString());
-    ResetPlot(*ui->tornadoChart);
-    ResetPlot(*ui->distributionChart);
+    stale_ = false;
+    for (int row = 0; row < ui->resultsTable->rowCount(); ++row) {
+        for (int column = 0; column < ui->resultsTable->columnCount(); ++column) {
+            QTableWidgetItem* item = ui->resultsTable->item(row, column);
+            item->setText(QString());
+            item->setData(Qt::ForegroundRole, QVariant());
+        }
+    }
+    ShowPlotNote(*ui->tornadoChart, chartNote);
+    ShowPlotNote(*ui->distributionChart, chartNote);
     ui->exportDrawsButton->setEnabled(false);
     ui->saveChartButton->setEnabled(false);
-    ui->statusLabel->setText(status);
+    SetStatus(status);
+}
+
+// The label, having no name of its own, is named by its text, and tells a screen reader of each
+// change itself.
+void RiskWindow::SetStatus(const QString& status) { ui->statusLabel->setText(status); }
+
+void RiskWindow::ShowRunStatus()
+{
+    const QString project = reportName_.isEmpty() ? tr("the project") : reportName_;
+    SetStatus(stale_ ? tr("Computed for %1 before the last change in the main window: Run again for "
+                          "the project as it is now.\n%2")
+                           .arg(project, runStatus_)
+                     : runStatus_);
 }
 
 void RiskWindow::ShowReport()
@@ -260,7 +377,8 @@ void RiskWindow::ShowReport()
                            .arg(report.plan.seed)};
     for (const ErrorCount& error : report.errors)
         status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
-    ui->statusLabel->setText(status.join('\n'));
+    runStatus_ = status.join('\n');
+    ShowRunStatus();
     ui->exportDrawsButton->setEnabled(!exportWatcher_.isRunning());
     ui->saveChartButton->setEnabled(true);
     ShowCharts();

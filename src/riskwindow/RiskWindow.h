@@ -2,7 +2,8 @@
 // The risk window: which inputs vary and how, a Monte Carlo run of the main window's current
 // project off the window's thread (progress, cancel), the tornado and the distribution of the
 // rates, the percentiles, the chance of the hurdle, and the draws and charts exported.
-// It reads the project through a DocumentSource each time it runs, never the main window's widgets.
+// It reads the project through a DocumentSource each time it runs, never the main window's widgets,
+// and marks its results stale once the project no longer is the one they were computed for.
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QTimer>
@@ -28,9 +29,17 @@ class RiskWindow : public QWidget {
     Q_OBJECT
 public:
     using DocumentSource = std::function<ProjectDocument()>;
+    // The project's name as its user knows it (its file's name); empty while it has none.
+    using NameSource = std::function<QString()>;
 
     explicit RiskWindow(DocumentSource source, QWidget* parent = nullptr);
     ~RiskWindow() override;
+
+    void SetProjectName(NameSource name);
+    // To be called whenever the project may have changed: the results shown are marked stale
+    // while it differs from the one they were computed for.
+    void ProjectChanged();
+    bool ShowsStaleResults() const { return stale_; }
 
     RiskVariations Variations() const;
     void Run();
@@ -46,6 +55,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A varied input's switch and its distribution, in the order of kRiskInputs.
@@ -56,11 +66,15 @@ private:
     std::array<InputControls, kRiskInputCount> InputRows() const;
     void SetUpControls();
     void ConnectControls();
+    void RestoreLayout();
+    void SaveLayout() const;
+    void SetStatus(const QString& status);
+    void ShowRunStatus();
     void Start();
     void Finish();
     void SetRunning(bool running);
     void ShowReport();
-    void ShowNothing(const QString& status);
+    void ShowNothing(const QString& status, const QString& chartNote);
     void ShowCharts();
     void ExportDraws();
     void FinishExport();
@@ -68,6 +82,10 @@ private:
 
     std::unique_ptr<Ui::RiskWindow> ui;
     DocumentSource source_;
+    NameSource name_;
+    QString reportName_;  // the project's name when the results on show were computed
+    QString runStatus_;   // what the run on show reports of itself
+    bool stale_ = false;
     QFutureWatcher<RiskReport> watcher_;
     QTimer progressDelay_;
     QElapsedTimer clock_;

@@ -28,6 +28,47 @@ QString RowCaption(const TornadoRow& row)
              QString::fromStdString(row.high.text));
 }
 
+// The rates' texts beside the bars' ends need this many pixels between a bar's end and the axis.
+int EndTextRoom(const QCustomPlot& plot)
+{
+    return QFontMetrics(plot.font()).horizontalAdvance(QStringLiteral("-100.00 %")) + 16;
+}
+
+// What the legend explains: the colours that some row shows, and the rows with a bar on one side
+// only, whose base is that side's end.
+void AddLegend(QCustomPlot& plot, QCPBars& low, QCPBars& high, const std::vector<TornadoRow>& rows,
+               RateKind kind, double base)
+{
+    QStringList atLow;
+    QStringList atHigh;
+    bool lowShown = false;
+    bool highShown = false;
+    for (const TornadoRow& row : rows) {
+        const double lowRate = RateOf(row.low.rates, kind);
+        const double highRate = RateOf(row.high.rates, kind);
+        if (lowRate == base) atLow << RiskInputLabel(row.input);
+        if (highRate == base) atHigh << RiskInputLabel(row.input);
+        lowShown = lowShown || (std::isfinite(lowRate) && lowRate != base);
+        highShown = highShown || (std::isfinite(highRate) && highRate != base);
+    }
+    if (!lowShown) low.removeFromLegend();
+    if (!highShown) high.removeFromLegend();
+    ShowLegendBelow(plot);
+    const auto note = [&](const QStringList& names, const QString& end) {
+        if (names.isEmpty()) return;
+        const QString text = names.size() == static_cast<int>(rows.size())
+                                 ? QString("Each input's base is its %1 end").arg(end)
+                                 : QString("Base at its %1 end: %2").arg(end, names.join(", "));
+        auto* element = new QCPTextElement(&plot, text);
+        element->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
+        element->setMargins(QMargins(8, 2, 8, 2));
+        element->setLayer(plot.legend->layer());  // drawn after the legend's background
+        plot.legend->addElement(element);
+    };
+    note(atLow, "low");
+    note(atHigh, "high");
+}
+
 QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, double base)
 {
     auto* bars = new QCPBars(plot.yAxis, plot.xAxis);  // keys up the left axis: horizontal bars
@@ -47,6 +88,9 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
     const std::vector<TornadoRow> rows = SortedBySwing(tornado.rows, kind);
     const double baseRate = RateOf(tornado.base, kind);
     const double base = std::isfinite(baseRate) ? Percent(baseRate) : 0;
+    // Ticks point out, to the captions: inside they would sit beside an end's text as a minus sign.
+    plot.yAxis->setTickLength(0, 4);
+    plot.yAxis->setSubTicks(false);
     QCPBars* low = AddBars(plot, "Input at its low end", kLowColour, base);
     QCPBars* high = AddBars(plot, "Input at its high end", kHighColour, base);
     auto ticker = QSharedPointer<QCPAxisTickerText>::create();
@@ -72,15 +116,22 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
             right = std::max(right, x);
         }
     }
-    // Room for the texts beside the bars' ends.
-    const double margin = std::max(0.5, (right - left) * 0.25);
-    plot.xAxis->setRange(left - margin, right + margin);
     plot.yAxis->setRange(0.4, count + 0.6);
     plot.yAxis->setTicker(ticker);
+    plot.xAxis->setRange(left, right);
+    plot.replot();  // laid out with the rows' captions, which take their share of the width
+    // Room for the texts beside the bars' ends: a share of the span, and at least the pixels they
+    // need where the plot is laid out (margin m of span s in w pixels is m w / (s + 2 m) pixels).
+    const double span = right - left;
+    const double width = plot.axisRect()->width();
+    const double room = EndTextRoom(plot);
+    double margin = std::max(0.5, span * 0.25);
+    if (width > 3 * room) margin = std::max(margin, room * span / (width - 2 * room));
+    plot.xAxis->setRange(left - margin, right + margin);
     plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
                                                    : "Rate of return after exploration (%)");
     AddMarkerLine(plot, base, "Base " + PercentText(baseRate), kBaseColour);
-    ShowLegendBelow(plot);
+    AddLegend(plot, *low, *high, rows, kind, std::isfinite(baseRate) ? baseRate : NAN);
     plot.setAccessibleDescription(TornadoDescription(tornado, kind));
     plot.replot();
 }

@@ -1,7 +1,11 @@
 // The risk window as a user drives it: controls set, Run pressed, results read back from the
-// table and the charts; its draws against the main window's own figures for the same texts.
+// table and the charts; its draws against the main window's own figures for the same texts; its
+// keys, names for a screen reader, size on a small screen and stale results.
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -14,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -22,6 +28,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "CalcInProcess.h"
 #include "CashFlowChart.h"
@@ -38,17 +46,21 @@
 namespace ventaro {
 namespace {
 
-// The main window after start-up with its "Risk…" command, and the risk window it opens.
+// The main window after start-up with its "Risk…" command, and the risk window it opens, told of
+// every change of the main window's inputs; settings kept in a folder of the test's own.
 class RiskWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         form_.FormCreate();
         AddRiskCommand(*new MainWindowHost(form_));
         testing::ShowActive(form_);
         QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier);
         window_ = form_.findChild<RiskWindow*>();
         ASSERT_NE(window_, nullptr);
+        testing::ShowActive(*window_);  // as the window system makes it on opening
     }
 
     template <typename Widget>
@@ -72,6 +84,7 @@ protected:
         ASSERT_TRUE(finished.wait(120'000));
     }
 
+    QTemporaryDir settingsDir_;
     TForm1 form_;
     RiskWindow* window_ = nullptr;
 };
@@ -202,8 +215,14 @@ TEST_F(RiskWindowTest, ACancelledRunShowsNothing)
     QTest::mouseClick(find<QPushButton>("runButton"), Qt::LeftButton);
     ASSERT_TRUE(window_->IsRunning());
     EXPECT_FALSE(find<QPushButton>("runButton")->isEnabled());
+    const QRect runBefore = find<QPushButton>("runButton")->geometry();
+    const QRect noteBefore = find<QLabel>("variationsNote")->geometry();
     QTest::qWait(400);  // a million draws take seconds: the run is still going
     EXPECT_TRUE(find<QProgressBar>("progressBar")->isVisibleTo(window_));
+    // The progress bar shows in the status line's place.
+    EXPECT_EQ(find<QPushButton>("runButton")->geometry(), runBefore);
+    EXPECT_EQ(find<QLabel>("variationsNote")->geometry(), noteBefore);
+    EXPECT_EQ(find<QProgressBar>("progressBar")->geometry(), find<QLabel>("statusLabel")->geometry());
     QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(60'000));
     EXPECT_EQ(window_->Report(), nullptr);
@@ -283,6 +302,226 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
     ASSERT_TRUE(exported.wait(60'000));
     ASSERT_EQ(errors.texts().size(), 1);
     EXPECT_TRUE(errors.texts()[0].startsWith("draws.csv could not be written: "));
+}
+
+// Return runs the analysis from whichever of its inputs has the focus.
+class ReturnRuns : public RiskWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReturnRuns, FromTheInputInFocus)
+{
+    find<QCheckBox>("varyCapacityFactor")->setChecked(true);
+    find<QSpinBox>("drawsBox")->setValue(100);
+    auto* control = find<QWidget>(GetParam());
+    QWidget* target = control->focusProxy() ? control->focusProxy() : control;
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    QSignalSpy finished(window_, &RiskWindow::RunFinished);
+    QTest::keyClick(target, Qt::Key_Return);
+    ASSERT_TRUE(window_->IsRunning() || finished.count() == 1);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(60'000));
+    EXPECT_NE(window_->Report(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ReturnRuns,
+                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow",
+                                           "drawsBox", "seedBox", "hurdleBox", "resultsTable", "projectRate",
+                                           "chartTabs"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct CloseKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class CloseKeys : public RiskWindowTest, public ::testing::WithParamInterface<CloseKey> {};
+
+TEST_P(CloseKeys, CloseTheWindow)
+{
+    auto* draws = find<QSpinBox>("drawsBox");
+    draws->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CloseKeys,
+                         ::testing::Values(CloseKey{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                                           CloseKey{"CtrlW", Qt::Key_W, Qt::ControlModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RiskWindowTest, OpensWithTheFocusOnRunAndEveryMnemonicIsItsOwn)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("runButton"));
+
+    QStringList texts;
+    for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>()) texts << button->text();
+    for (const QLabel* label : window_->findChildren<QLabel*>())
+        if (label->buddy()) texts << label->text();
+    const QTabWidget* tabs = find<QTabWidget>("chartTabs");
+    for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    QMap<QString, QString> owners;
+    for (const QString& text : texts) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        if (mnemonic.isEmpty()) continue;
+        const QString key = mnemonic.toString();
+        EXPECT_FALSE(owners.contains(key)) << key.toStdString() << ": " << owners[key].toStdString() << " and "
+                                           << text.toStdString();
+        owners[key] = text;
+    }
+    EXPECT_GE(owners.size(), 14);
+}
+
+// The table is one stop of the Tab chain; the arrow keys move within it.
+TEST_F(RiskWindowTest, TheResultsTableIsOneTabStop)
+{
+    RunDraws(100);
+    auto* table = find<QTableWidget>("resultsTable");
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->currentColumn(), 1);
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("exportDrawsButton"));
+}
+
+// Each distribution box is named after its row, whatever it shows.
+TEST_F(RiskWindowTest, DistributionBoxesAreNamedAfterTheirRows)
+{
+    const std::pair<const char*, const char*> boxes[] = {
+        {"shapeInvestment", "Investment per MW: distribution"},
+        {"shapeOmCost", "O&M cost per kWh: distribution"},
+        {"shapeElecPrice", "Electricity price per kWh: distribution"},
+        {"shapeMakeUpCost", "Make-up cost per well: distribution"},
+        {"shapeCapacityFactor", "Capacity factor: distribution"}};
+    for (const auto& [name, accessibleName] : boxes) {
+        auto* box = find<QComboBox>(name);
+        box->setCurrentIndex(1);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), accessibleName);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), "Uniform");
+    }
+}
+
+// The status line is read as its text, so a screen reader hears the run's outcome: a label without
+// a name of its own announces each change of its text.
+TEST_F(RiskWindowTest, TheStatusLineIsReadAsItsText)
+{
+    RunDraws(100);
+    auto* status = find<QLabel>("statusLabel");
+    EXPECT_TRUE(status->text().startsWith("100 draws in "));
+    EXPECT_TRUE(status->accessibleName().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), status->text());
+}
+
+// Once the main window's project changes, the results say they are of the project before.
+TEST_F(RiskWindowTest, ResultsOfAnEarlierProjectAreMarkedStale)
+{
+    window_->SetProjectName([] { return QStringLiteral("plant.ventaro"); });
+    auto* capacity = form_.findChild<QLineEdit*>("Edit9");
+    auto* status = find<QLabel>("statusLabel");
+    RunDraws(100);
+    EXPECT_FALSE(window_->ShowsStaleResults());
+    const QString outcome = status->text();
+
+    capacity->setText("80");
+    EXPECT_TRUE(window_->ShowsStaleResults());
+    EXPECT_EQ(status->text(), "Computed for plant.ventaro before the last change in the main window: Run again "
+                              "for the project as it is now.\n" + outcome);
+    EXPECT_NE(find<QTableWidget>("resultsTable")->item(0, 0)->foreground(), QBrush());
+
+    capacity->setText("55");  // back as it was
+    EXPECT_FALSE(window_->ShowsStaleResults());
+    EXPECT_EQ(status->text(), outcome);
+
+    capacity->setText("80");
+    RunDraws(100);
+    EXPECT_FALSE(window_->ShowsStaleResults());
+    EXPECT_EQ(window_->Report()->plan.document.capacity, "80");
+}
+
+// On a 1024 x 600 screen, the window with its frame fits, every control within reach.
+TEST_F(RiskWindowTest, FitsASmallScreenAndKeepsItsSize)
+{
+    const QSize smallest = window_->minimumSizeHint();
+    EXPECT_LE(smallest.width(), 1024 - 16);
+    EXPECT_LE(smallest.height(), 600 - 48);
+    window_->resize(smallest);
+    QTest::qWait(1);
+    for (const char* name : {"exportDrawsButton", "saveChartButton", "statusLabel", "runButton", "resultsTable",
+                             "chartTabs"}) {
+        auto* control = find<QWidget>(name);
+        EXPECT_TRUE(window_->rect().contains(QRect(control->mapTo(window_, QPoint()), control->size())))
+            << name;
+    }
+
+    window_->resize(900, 500);
+    window_->close();
+    const RiskWindow again([this] { return form_.CurrentDocument(); });
+    EXPECT_EQ(again.size(), QSize(900, 500));
+}
+
+// Before the first run each chart says what to do; after one, the distribution marks P10, P50
+// and P90 on its curve, and the curve stays clear of the hurdle's caption.
+TEST_F(RiskWindowTest, TheDistributionMarksItsPercentilesClearOfTheHurdle)
+{
+    auto* chart = find<QCustomPlot>("distributionChart");
+    const auto texts = [chart] {
+        QMap<QString, QCPItemText*> found;
+        for (int i = 0; i < chart->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(chart->item(i))) found[text->text()] = text;
+        return found;
+    };
+    EXPECT_EQ(texts().keys(), QStringList{"Press Run to draw the chart."});
+    EXPECT_FALSE(chart->xAxis->visible());
+
+    find<QTabWidget>("chartTabs")->setCurrentIndex(1);
+    find<QDoubleSpinBox>("hurdleBox")->setValue(9);  // where the curve is near its top
+    RunDraws(2000);
+    const RateStatistics& statistics = window_->Report()->project;
+    const QMap<QString, QCPItemText*> marks = texts();
+    const std::pair<const char*, double> percentiles[] = {
+        {"P10", statistics.p10}, {"P50", statistics.p50}, {"P90", statistics.p90}};
+    for (const auto& [name, rate] : percentiles) {
+        ASSERT_TRUE(marks.contains(name)) << name;
+        EXPECT_DOUBLE_EQ(marks[name]->position->coords().x(), rate * 100);
+    }
+    ASSERT_TRUE(marks.contains("Hurdle 9.00 %"));
+    QCPItemText* hurdle = marks["Hurdle 9.00 %"];
+    const QRectF caption(hurdle->topLeft->pixelPosition(), hurdle->bottomRight->pixelPosition());
+    const QCPGraph* curve = chart->graph(0);
+    for (auto point = curve->data()->constBegin(); point != curve->data()->constEnd(); ++point) {
+        const QPointF at(chart->xAxis->coordToPixel(point->key), chart->yAxis2->coordToPixel(point->value));
+        EXPECT_FALSE(caption.contains(at)) << point->key << " " << point->value;
+    }
+}
+
+// The tornado's texts keep clear of the axis and its ticks, and with every input's base at its
+// low end (the defaults) the legend says so rather than show the low ends' colour.
+TEST_F(RiskWindowTest, TheTornadoLegendAndTextsSayOnlyWhatIsDrawn)
+{
+    RunDraws(100);
+    auto* chart = find<QCustomPlot>("tornadoChart");
+    EXPECT_EQ(chart->yAxis->tickLengthIn(), 0);
+    const double axisLeft = chart->axisRect()->left();
+    int ends = 0;
+    for (int i = 0; i < chart->itemCount(); ++i) {
+        auto* text = qobject_cast<QCPItemText*>(chart->item(i));
+        if (!text || !text->text().endsWith(" %") || text->text().startsWith("Base")) continue;
+        ++ends;
+        EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d\d %$)").match(text->text()).hasMatch()) << text->text().toStdString();
+        EXPECT_GT(text->topLeft->pixelPosition().x(), axisLeft + 2) << text->text().toStdString();
+    }
+    EXPECT_EQ(ends, 8);
+    QStringList legend;
+    for (int i = 0; i < chart->legend->elementCount(); ++i) {
+        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(chart->legend->elementAt(i)))
+            legend << item->plottable()->name();
+        else if (auto* note = qobject_cast<QCPTextElement*>(chart->legend->elementAt(i)))
+            legend << note->text();
+    }
+    EXPECT_EQ(legend, (QStringList{"Input at its high end", "Each input's base is its low end"}));
 }
 
 }  // namespace
