@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSaveFile>
@@ -34,43 +35,49 @@ QString CannotWrite(const QString& path, const QString& reason)
 
 QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix)
 {
-    if (projectPath.isEmpty()) return fallback + '.' + suffix;
+    if (projectPath.isEmpty()) return QDir::home().filePath(fallback + '.' + suffix);
     const QFileInfo project(projectPath);
     return project.absolutePath() + '/' + project.completeBaseName() + '.' + suffix;
 }
 
-void ExportCashFlows(TForm1& window, const QString& projectPath)
+QString ExportCashFlows(TForm1& window, const QString& projectPath)
 {
     const ScenarioResult* results = ResultsOrReport(window);
-    if (!results) return;
+    if (!results) return {};
     const QString path =
         ChooseFile(window, FileQuestion::ToSave(QObject::tr("Export cash flows"),
                                                 ResultFileName(projectPath, "cash-flows", "csv"),
                                                 QObject::tr("CSV files (*.csv)"), "csv"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(CashFlowCsv(*results)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(CashFlowCsv(*results)) < 0 || !file.commit()) {
         ReportError(CannotWrite(path, file.errorString()).toStdString());
+        return {};
+    }
+    return path;
 }
 
-void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath)
+QString SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath)
 {
     const QString path = ChooseFile(
         parent, FileQuestion::ToSave(QObject::tr("Save chart image"), suggestedPath,
                                      QObject::tr("PNG images (*.png);;PDF documents (*.pdf)"), "png"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
 
     // QCustomPlot writes the file itself and says only whether that worked.
     const bool pdf = QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
     const bool written = pdf ? chart.savePdf(path) : chart.savePng(path, 0, 0, 2.0);
-    if (!written)
+    if (!written) {
         ReportError(CannotWrite(path, QObject::tr("the folder is missing or not writable")).toStdString());
+        return {};
+    }
+    return path;
 }
 
-void SaveChartImage(TForm1& window, const QString& projectPath)
+QString SaveChartImage(TForm1& window, const QString& projectPath)
 {
-    SaveChartImage(window, window.FrontChart(), ResultFileName(projectPath, "chart", "png"));
+    return SaveChartImage(window, window.FrontChart(), ResultFileName(projectPath, "chart", "png"));
 }
 
 void CopyResults(const TForm1& window)
