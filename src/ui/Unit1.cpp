@@ -18,6 +18,8 @@
 #include "ErrorReport.h"
 #include "Presentation.h"
 #include "accessibility/AccessibleControls.h"
+#include "accessibility/SpokenStatus.h"
+#include "accessibility/YearShares.h"
 #include "files/ProjectSession.h"
 #include "files/RecentFiles.h"
 #include "files/ResultsOut.h"
@@ -281,6 +283,11 @@ void TForm1::SetUpAccessibility()
     DescribeControls(*this);
     DescribeChart(*ui->Chart1);
     DescribeChart(*ui->Chart2);
+    ShareYears({ui->TrackBar1, ui->TrackBar2, ui->TrackBar3, ui->TrackBar4, ui->TrackBar5, ui->TrackBar6,
+                ui->TrackBar7, ui->TrackBar8},
+               *ui->Label1, *ui->Edit9);
+    SpeakStatus(*ui->StatusBar1, *ui->Chart1, *ui->Chart2);
+    connect(this, &TForm1::Calculated, ui->StatusBar1, [bar = ui->StatusBar1] { TellResults(*bar); });
 }
 
 // Handlers run on focus changes and key releases as well as on signals, so every way a shown
