@@ -6,10 +6,12 @@
 #include "CalcError.h"
 #include "CalcOptions.h"
 #include "ErrorMessage.h"
+#include "KeyList.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
 #include "RiskJson.h"
 #include "Scenario.h"
+#include "KeyList.h"
 
 namespace ventaro {
 namespace {
@@ -83,6 +85,10 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     if (!request) return UsageError(streams, error);
     if (request->help) {
         streams.out.write(parser.helpText().toUtf8());
+        return kExitOk;
+    }
+    if (request->keys) {
+        streams.out.write(KeyListText());
         return kExitOk;
     }
     if (request->version) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "ProjectDocument.h"
 
@@ -39,8 +40,16 @@ ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocume
 // One line of a batch: a JSON object laid over `base` as OverlayProject does; `source` names it in
 // messages ("line 3"), and a JSON fault is placed by its column.
 ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source);
-// "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value), "investmentMUSDPerMW.min=3".
+// "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value), "investmentMUSDPerMW.min=3". An
+// unknown key's message names the nearest known one.
 ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument& base);
+
+// Every key that SetProjectKey takes, in the order a file holds them, with its unit or what it holds.
+struct ProjectKey {
+    QString key;
+    QString unit;
+};
+std::vector<ProjectKey> ProjectKeys();
 
 // Pretty-printed, keys in a fixed order, final newline.
 QByteArray SerializeProject(const ProjectDocument& document);
