@@ -10,7 +10,7 @@ namespace ventaro {
 
 void AddRiskCommand(ProjectHost& host)
 {
-    host.addCommand(QObject::tr("&Risk…"), QKeySequence(QObject::tr("Ctrl+R")), [&host] {
+    host.addCommand(QObject::tr("Ris&k…"), QKeySequence(QObject::tr("Ctrl+R")), [&host] {
         // A child window: it closes with the main window.
         QWidget& window = host.window();
         auto* risk = window.findChild<RiskWindow*>();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kFormat = "format";
 constexpr const char* kSet = "set";
+constexpr const char* kKeys = "keys";
 constexpr const char* kBatch = "batch";
 constexpr const char* kRisk = "risk";
 constexpr const char* kSeed = "seed";
@@ -90,8 +91,9 @@ void AddCalcOptions(QCommandLineParser& parser)
     parser.addOption({kSet,
                       "Sets a key of the project format, e.g. capacityMW=80 or investmentMUSDPerMW.max=6; "
                       "repeatable. A row's position or limit moves its slider, and its value follows "
-                      "unless given too.",
+                      "unless given too. --keys lists every key with its unit.",
                       "KEY=TEXT"});
+    parser.addOption({kKeys, "Lists every key that --set takes, with its unit, and exits."});
     parser.addOption({kBatch,
                       "Reads one JSON object per line from standard input, each laid over the project, "
                       "and writes one JSON result per line."});
@@ -109,6 +111,7 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
     CalcRequest request;
     request.help = parser.isSet("help") || parser.isSet("help-all");
     request.version = parser.isSet("version");
+    request.keys = parser.isSet(kKeys);
     request.batch = parser.isSet(kBatch);
     request.settings = parser.values(kSet);
 

@@ -23,6 +23,7 @@ struct CalcRequest {
     uint64_t seed = kDefaultSeed;
     double hurdle = kDefaultHurdle;  // fraction per year
     bool help = false;
+    bool keys = false;  // --keys: list the keys --set takes
     bool version = false;
 };
 

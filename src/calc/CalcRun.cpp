@@ -8,10 +8,12 @@
 #include "CalcError.h"
 #include "CalcOptions.h"
 #include "ErrorMessage.h"
+#include "KeyList.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
 #include "RiskJson.h"
 #include "Scenario.h"
+#include "KeyList.h"
 
 namespace ventaro {
 namespace {
@@ -89,6 +91,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     const std::optional<CalcRequest> request = ReadCalcRequest(parser, error);
     if (!request) return UsageError(streams, error);
     if (request->help) return Write(streams, parser.helpText().toUtf8());
+    if (request->keys) return Write(streams, KeyListText());
     if (request->version) return Write(streams, QByteArray(kProgram) + ' ' + VENTARO_VERSION + '\n');
 
     const ProjectReadResult base = BaseProject(*request);

@@ -32,33 +32,35 @@ constexpr qint64 kMaxProjectFileBytes = qint64{256} << 20;
 struct RowKey {
     const char* name;
     ValueRow ProjectDocument::*row;
+    const char* unit;
 };
 struct TextKey {
     const char* name;
     std::string ProjectDocument::*text;
+    const char* unit;
 };
 
 // In the order a file is written.
 const RowKey kRowKeys[] = {
-    {"investmentMUSDPerMW", &ProjectDocument::investment},
-    {"omCostUSDPerKWh", &ProjectDocument::omCost},
-    {"electricityPriceUSDPerKWh", &ProjectDocument::elecPrice},
-    {"makeUpCostMUSDPerWell", &ProjectDocument::makeUpCost},
+    {"investmentMUSDPerMW", &ProjectDocument::investment, "M USD per MW"},
+    {"omCostUSDPerKWh", &ProjectDocument::omCost, "USD per kWh"},
+    {"electricityPriceUSDPerKWh", &ProjectDocument::elecPrice, "USD per kWh"},
+    {"makeUpCostMUSDPerWell", &ProjectDocument::makeUpCost, "M USD per well"},
 };
 const TextKey kPlantKeys[] = {
-    {"wellsPerCampaign", &ProjectDocument::wellsPerCampaign},
-    {"yearsBetweenCampaigns", &ProjectDocument::yearsBetweenCampaigns},
-    {"capacityMW", &ProjectDocument::capacity},
-    {"capacityFactor", &ProjectDocument::capacityFactor},
-    {"taxRate", &ProjectDocument::taxRate},
-    {"commercialPeriodYears", &ProjectDocument::commercialPeriod},
+    {"wellsPerCampaign", &ProjectDocument::wellsPerCampaign, "wells"},
+    {"yearsBetweenCampaigns", &ProjectDocument::yearsBetweenCampaigns, "years, a whole number"},
+    {"capacityMW", &ProjectDocument::capacity, "MW"},
+    {"capacityFactor", &ProjectDocument::capacityFactor, "fraction of the year, 0 to 1"},
+    {"taxRate", &ProjectDocument::taxRate, "fraction, 0.34 is 34 %"},
+    {"commercialPeriodYears", &ProjectDocument::commercialPeriod, "years, a whole number"},
 };
 const TextKey kExplorationKeys[] = {
-    {"explorationPortion", &ProjectDocument::explorationPortion},
-    {"maxExplorationCostMUSD", &ProjectDocument::maxExplorationCost},
+    {"explorationPortion", &ProjectDocument::explorationPortion, "fraction of each profitable year"},
+    {"maxExplorationCostMUSD", &ProjectDocument::maxExplorationCost, "M USD"},
 };
 const TextKey kValueKeys[] = {
-    {"discountRate", &ProjectDocument::discountRate},
+    {"discountRate", &ProjectDocument::discountRate, "fraction per year, 0.08 is 8 %"},
 };
 constexpr const char* kDiscountingKey = "discounting";
 constexpr const char* kDurationKey = "constructionYears";
@@ -70,6 +72,47 @@ using Problem = QString;
 QString Visible(const QString& text) { return QString::fromStdString(VisibleText(text.toStdString())); }
 
 QString Quoted(const QString& key) { return '"' + Visible(key) + '"'; }
+
+// Edits (insert, delete, replace a character, ignoring case) that turn `a` into `b`.
+int EditDistance(const QString& a, const QString& b)
+{
+    std::vector<int> row(static_cast<std::size_t>(b.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            const bool same = a[i - 1].toLower() == b[j - 1].toLower();
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// "unknown key "capacity"; did you mean capacityMW?": a key that starts as the unknown one does,
+// else the nearest by a few edits; no guess when none is near.
+QString UnknownKey(const QString& key)
+{
+    const std::vector<ProjectKey> keys = ProjectKeys();
+    QString guess;
+    int nearest = std::max<int>(2, static_cast<int>(key.size()) / 3) + 1;
+    for (const ProjectKey& known : keys) {
+        if (known.key.startsWith(key, Qt::CaseInsensitive)) {
+            guess = known.key;
+            break;
+        }
+        if (const int distance = EditDistance(key, known.key); distance < nearest) {
+            nearest = distance;
+            guess = known.key;
+        }
+    }
+    const QString message = "unknown key " + Quoted(key);
+    return guess.isEmpty() ? message : message + "; did you mean " + guess + '?';
+}
+
+
 
 // A text key holds a string, or a number that stands for its shortest round-trip text.
 Problem TakeText(const QJsonValue& value, const QString& key, std::string& text)
@@ -348,7 +391,7 @@ Problem SetKey(const QString& assignment, ProjectDocument& document, RowSettings
         const bool isRow = std::any_of(std::begin(kRowKeys), std::end(kRowKeys),
                                        [&name](const RowKey& row) { return name == row.name; });
         if (!isRow || !(part == "min" || part == "max" || part == "value" || part == "position"))
-            return "unknown key " + Quoted(key);
+            return UnknownKey(key);
         value = QJsonObject{{part, part == "position" ? number(text) : QJsonValue(text)}};
     } else if (key == kDurationKey) {
         value = number(text);
@@ -363,7 +406,7 @@ Problem SetKey(const QString& assignment, ProjectDocument& document, RowSettings
 
     bool known = false;
     const Problem problem = TakeKey(name, value, document, known);
-    if (!known) return "unknown key " + Quoted(key);
+    if (!known) return UnknownKey(key);
     if (!problem.isEmpty()) return problem;
     for (std::size_t i = 0; i < kRowCount; ++i) {
         if (name != kRowKeys[i].name) continue;
@@ -391,6 +434,25 @@ ProjectReadResult SetProjectKeys(const QStringList& assignments, const ProjectDo
             return Refused("--set " + *rows.lastMove[i], problem);
     }
     return Accepted(std::move(document));
+}
+
+std::vector<ProjectKey> ProjectKeys()
+{
+    std::vector<ProjectKey> keys;
+    for (const RowKey& row : kRowKeys) {
+        keys.push_back({row.name, QString(row.unit) + ", the value the calculation uses"});
+        keys.push_back({QString(row.name) + ".min", QString(row.unit) + ", the slider's left end"});
+        keys.push_back({QString(row.name) + ".max", QString(row.unit) + ", the slider's right end"});
+        keys.push_back({QString(row.name) + ".position", QString("the slider, 0 to %1").arg(kRowPositionMax)});
+    }
+    for (const TextKey& text : kPlantKeys) keys.push_back({text.name, text.unit});
+    keys.push_back({kDurationKey, "years of construction: 6, 7 or 8"});
+    keys.push_back({kSlidersKey, QString("8 positions, 0 (Max) to %1 (Min): 16,14,14,3,0,3,16,16").arg(kYearSliderMax)});
+    for (const TextKey& text : kExplorationKeys) keys.push_back({text.name, text.unit});
+    for (const TextKey& text : kValueKeys) keys.push_back({text.name, text.unit});
+    keys.push_back({kDiscountingKey, QString("%1 or %2").arg(DiscountingKey(Discounting::EndOfYear),
+                                                              DiscountingKey(Discounting::FirstYearUndiscounted))});
+    return keys;
 }
 
 QByteArray SerializeProject(const ProjectDocument& document)

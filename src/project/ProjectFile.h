@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "ProjectDocument.h"
 
@@ -48,8 +49,15 @@ ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument
 // Each of "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value),
 // "investmentMUSDPerMW.min=3", "investmentMUSDPerMW.position=10", in order. As in the window,
 // setting a row's position or a limit moves its slider and its value follows; a value given too
-// (".value" or the bare key) wins.
+// (".value" or the bare key) wins. An unknown key's message names the nearest known one.
 ProjectReadResult SetProjectKeys(const QStringList& assignments, const ProjectDocument& base);
+
+// Every key that SetProjectKeys takes, in the order a file holds them, with its unit or what it holds.
+struct ProjectKey {
+    QString key;
+    QString unit;
+};
+std::vector<ProjectKey> ProjectKeys();
 
 // Pretty-printed, keys in a fixed order, final newline.
 QByteArray SerializeProject(const ProjectDocument& document);

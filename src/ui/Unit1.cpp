@@ -18,12 +18,16 @@
 #include "ErrorReport.h"
 #include "Presentation.h"
 #include "accessibility/AccessibleControls.h"
+#include "accessibility/SpokenStatus.h"
+#include "accessibility/YearShares.h"
 #include "files/ProjectSession.h"
+#include "files/RecentFiles.h"
 #include "files/ResultsOut.h"
 #include "help/HelpWindows.h"
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
 #include "pages/LazyPage.h"
+#include "status/SavedNotice.h"
 #include "theme/FixedColours.h"
 #include "theme/FocusMarks.h"
 #include "ui_Unit1.h"
@@ -279,6 +283,11 @@ void TForm1::SetUpAccessibility()
     DescribeControls(*this);
     DescribeChart(*ui->Chart1);
     DescribeChart(*ui->Chart2);
+    ShareYears({ui->TrackBar1, ui->TrackBar2, ui->TrackBar3, ui->TrackBar4, ui->TrackBar5, ui->TrackBar6,
+                ui->TrackBar7, ui->TrackBar8},
+               *ui->Label1, *ui->Edit9);
+    SpeakStatus(*ui->StatusBar1, *ui->Chart1, *ui->Chart2);
+    connect(this, &TForm1::Calculated, ui->StatusBar1, [bar = ui->StatusBar1] { TellResults(*bar); });
 }
 
 // Handlers run on focus changes and key releases as well as on signals, so every way a shown
@@ -300,7 +309,7 @@ void TForm1::AddHelpCommands(ProjectMenu& menu)
     auto* windows = new HelpWindows(*this);
     menu.addAction(tr("&Help"), QKeySequence::HelpContents, windows, &HelpWindows::showHelp)
         ->setObjectName("HelpAction");
-    menu.addAction(tr("&About Ventaro"), QKeySequence(), windows, &HelpWindows::showAbout)
+    menu.addAction(tr("A&bout Ventaro"), QKeySequence(), windows, &HelpWindows::showAbout)
         ->setObjectName("AboutAction");
 }
 
@@ -310,14 +319,21 @@ void TForm1::CreateMenu()
     menu_ = new ProjectMenu(*ui->PageControl1, *this);
     ProjectMenu& menu = *menu_;
     ProjectSession* session = session_;
+    auto* savedNotice = new SavedNotice(*ui->StatusBar1);
+    connect(session, &ProjectSession::saved, savedNotice, &SavedNotice::saved);
+    menu.addAction(tr("&New"), QKeySequence(tr("Ctrl+N")), session, &ProjectSession::newProject);
     menu.addAction(tr("&Open…"), QKeySequence(tr("Ctrl+O")), session, &ProjectSession::open);
+    auto* recent = new RecentFiles(*menu.addSubmenu(tr("Open &Recent")), session);
+    connect(recent, &RecentFiles::chosen, session, &ProjectSession::openFile);
+    connect(session, &ProjectSession::opened, recent, &RecentFiles::add);
+    connect(session, &ProjectSession::saved, recent, &RecentFiles::add);
     menu.addAction(tr("&Save"), QKeySequence(tr("Ctrl+S")), session, &ProjectSession::save);
     menu.addAction(tr("Save &As…"), QKeySequence(tr("Ctrl+Shift+S")), session, &ProjectSession::saveAs);
     menu.addSeparator();
     menu.addAction(tr("&Export cash flows…"), QKeySequence(tr("Ctrl+E")), this,
-                   [this] { ExportCashFlows(*this, session_->path()); });
+                   [this, savedNotice] { savedNotice->saved(ExportCashFlows(*this, session_->path())); });
     menu.addAction(tr("Save chart &image…"), QKeySequence(), this,
-                   [this] { SaveChartImage(*this, session_->path()); });
+                   [this, savedNotice] { savedNotice->saved(SaveChartImage(*this, session_->path())); });
     menu.addAction(tr("&Copy results"), QKeySequence(tr("Ctrl+Shift+C")), this,
                    [this] { CopyResults(*this); });
     menu.addSeparator();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Application.h"
 #include "MainWindowHost.h"
 #include "ProjectFile.h"
 #include "ProjectWindowTest.h"
@@ -71,6 +72,30 @@ TEST_F(HostTest, ACommandGoesAheadOfQuitAndRunsByItsKeys)
     Press(QKeySequence(Qt::CTRL | Qt::Key_J));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(&host->window(), window.get());
+}
+
+// The letter after a lone "&", or none.
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+TEST_F(HostTest, EveryEntryOfTheProgramsMenuHasAMnemonicOfItsOwn)
+{
+    AddWindows(*host);
+    QString seen;
+    for (const QAction* action : window->Menu().menu()->actions()) {
+        if (action->isSeparator()) continue;
+        const QChar mnemonic = Mnemonic(action->text());
+        EXPECT_FALSE(mnemonic.isNull()) << action->text().toStdString();
+        EXPECT_FALSE(seen.contains(mnemonic)) << action->text().toStdString() << " repeats " << seen.toStdString();
+        seen += mnemonic;
+    }
 }
 
 // What a calculation tells: `calculated` after each that ran to its end, none after a failure.

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--set", "capacity=80"},
                  2,
                  Nothing,
-                 "ventaro-calc: --set capacity=80: unknown key \"capacity\"\n"},
+                 "ventaro-calc: --set capacity=80: unknown key \"capacity\"; did you mean capacityMW?\n"},
         CalcCase{"BadFormat",
                  {"--format", "xml"},
                  2,
@@ -186,9 +186,28 @@ TEST(Calc, HelpNamesEveryOption)
 {
     const CalcOutcome outcome = RunCalcInProcess({"--help"});
     EXPECT_EQ(outcome.status, 0);
-    for (const char* option : {"--format <format>", "--set <KEY=TEXT>", "--batch", "--version", "[FILE]",
+    for (const char* option : {"--format <format>", "--set <KEY=TEXT>", "--keys", "--batch", "--version", "[FILE]",
                                "3 standard input could not be read or standard output not written"})
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
+}
+
+// Every key listed is one that --set takes, each with its unit.
+TEST(Calc, KeysListsEveryKeyThatSetTakesWithItsUnit)
+{
+    const CalcOutcome outcome = RunCalcInProcess({"--keys"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("\n  capacityMW "), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("  investmentMUSDPerMW.max "), std::string::npos) << outcome.out;
+    int listed = 0;
+    for (const QString& line : QString::fromStdString(outcome.out).split('\n').mid(1)) {
+        if (line.isEmpty()) continue;
+        ++listed;
+        const QStringList parts = line.trimmed().split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(parts.size(), 2) << line.toStdString();  // a key and its unit
+        const ProjectReadResult set = SetProjectKeys({parts.front() + "=1"}, DefaultProject());
+        EXPECT_FALSE(set.error.message.contains("unknown key")) << set.error.message.toStdString();
+    }
+    EXPECT_GT(listed, 0);
 }
 
 TEST_F(CalcWithFile, ComputesTheFileWithSettingsOverIt)

@@ -4,6 +4,10 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,15 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "CashFlowChart.h"
 #include "GuiTestSupport.h"
+#include "TestRows.h"
+#include "accessibility/ScreenReaderEvents.h"
 #include "Unit1.h"
 
 namespace ventaro {
 namespace {
+
+using test::RowName;
 
 struct Focusable {
     QString name;
@@ -121,15 +130,129 @@ TEST_F(Accessibility, ValueSliderAnnouncesTheFigureItSets)
     EXPECT_EQ(node->text(QAccessible::Value), "5.2");
 }
 
-TEST_F(Accessibility, YearSliderAnnouncesTheWeightItGives)
+// The start-up sliders weigh 1, 3, 3, 14, 17 and 14 (17 - position), 52 in all, of 4 x 55 = 220 M USD:
+// year 1 has 1/52 of it (4.2 M USD), year 5 17/52 (71.9 M USD, the chart's worst year).
+struct ShareCase {
+    const char* name;
+    const char* slider;
+    const char* duration;  // the radio button clicked first, or none
+    const char* capacity;
+    const char* value;
+};
+
+class YearShareRows : public Accessibility, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(YearShareRows, YearSliderTellsItsYearsShareInPercentAndMUSD)
+{
+    const ShareCase& row = GetParam();
+    if (*row.duration) QTest::mouseClick(find<QRadioButton>(row.duration), Qt::LeftButton);
+    find<QLineEdit>("Edit9")->setText(row.capacity);
+    auto* slider = find<QSlider>(row.slider);
+    QAccessibleInterface* node = interfaceOf(row.slider);
+    EXPECT_EQ(node->text(QAccessible::Value), row.value);
+    EXPECT_TRUE(node->text(QAccessible::Description).startsWith(QString(row.value) + ". Share of the construction cost"));
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), slider->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(slider, &tip);
+    EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("\nNow: %1.").arg(row.value))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, YearShareRows,
+    ::testing::Values(ShareCase{"LightestYear", "TrackBar1", "", "55", "1.9 % of the investment, 4.2 M USD"},
+                      ShareCase{"HeaviestYear", "TrackBar5", "", "55", "32.7 % of the investment, 71.9 M USD"},
+                      // The seventh year weighs 1 more: 17/53 of 220 M USD.
+                      ShareCase{"SevenYears", "TrackBar5", "RadioButton2", "55", "32.1 % of the investment, 70.6 M USD"},
+                      ShareCase{"CapacityNoNumber", "TrackBar5", "", "abc", "32.7 % of the investment"}),
+    RowName<ShareCase>);
+
+// Records the accessibility events the window tells while it lives.
+class EventRecorder {
+public:
+    struct Event {
+        QObject* object;
+        QAccessible::Event type;
+        QVariant value;
+    };
+    EventRecorder() { previous_ = SetScreenReaderListener(&EventRecorder::record); }
+    ~EventRecorder()
+    {
+        SetScreenReaderListener(previous_);
+        events().clear();
+    }
+    static std::vector<Event>& events()
+    {
+        static std::vector<Event> recorded;
+        return recorded;
+    }
+    static int count(QObject* object, QAccessible::Event type)
+    {
+        return static_cast<int>(std::count_if(events().begin(), events().end(), [&](const Event& e) {
+            return e.object == object && e.type == type;
+        }));
+    }
+
+private:
+    static void record(QAccessibleEvent& event)
+    {
+        QVariant value;
+        if (event.type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent&>(event).value();
+        events().push_back({event.object(), event.type(), value});
+    }
+    ScreenReaderListener previous_;
+};
+
+TEST_F(Accessibility, AYearSliderMovedTellsItsNewShareAsItsValue)
 {
     auto* slider = find<QSlider>("TrackBar1");
     QAccessibleInterface* node = interfaceOf("TrackBar1");
-    ASSERT_NE(node->valueInterface(), nullptr);
-    EXPECT_EQ(node->text(QAccessible::Value), "weight 1 of 17");  // at 16, just above Min
-    node->valueInterface()->setCurrentValue(17);
-    EXPECT_EQ(slider->value(), 0);
-    EXPECT_EQ(node->text(QAccessible::Value), "weight 17 of 17");
+    EventRecorder recorder;
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_Home);  // to the top: weight 17, 17/68 of the whole
+    ASSERT_FALSE(recorder.events().empty());
+    const EventRecorder::Event& last = recorder.events().back();
+    EXPECT_EQ(last.object, slider);
+    EXPECT_EQ(recorder.count(slider, QAccessible::DescriptionChanged), 1);
+    const auto told = std::find_if(recorder.events().rbegin(), recorder.events().rend(), [&](const auto& e) {
+        return e.object == slider && e.type == QAccessible::ValueChanged;
+    });
+    ASSERT_NE(told, recorder.events().rend());
+    EXPECT_DOUBLE_EQ(told->value.toDouble(), 25.0);
+    EXPECT_DOUBLE_EQ(node->valueInterface()->currentValue().toDouble(), 25.0);
+
+    node->valueInterface()->setCurrentValue(2.0);  // nearest: weight 1, 1/52 = 1.9 %
+    EXPECT_EQ(slider->value(), 16);
+}
+
+TEST_F(Accessibility, TheStatusBarTellsTheNewRatesAfterACalculationThatRanToItsEnd)
+{
+    auto* bar = find<QStatusBar>("StatusBar1");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(bar);
+    EXPECT_EQ(status->text(QAccessible::Name), bar->currentMessage());
+    EventRecorder recorder;
+    auto* capacity = find<QLineEdit>("Edit9");
+    const auto type = [capacity](const char* text) {
+        capacity->setFocus(Qt::OtherFocusReason);
+        capacity->selectAll();
+        QTest::keyClicks(capacity, text);
+    };
+    type("60");
+    QTest::mouseClick(find<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(recorder.count(bar, QAccessible::DescriptionChanged), 1);
+    const QString rates = status->text(QAccessible::Description);
+    EXPECT_EQ(rates, find<CashFlowChart>("Chart1")->title()->text().trimmed() + ". " +
+                         find<CashFlowChart>("Chart2")->title()->text().trimmed() + ".");
+    EXPECT_TRUE(rates.startsWith("Internal Rate of Return")) << rates.toStdString();
+
+    testing::ErrorRecorder errors;
+    type("abc");
+    QTest::mouseClick(find<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(errors.texts().size(), 1);
+    EXPECT_EQ(recorder.count(bar, QAccessible::DescriptionChanged), 1);  // no new rates to tell
+    EXPECT_GE(recorder.count(bar, QAccessible::NameChanged), 1);         // the message said so
+    EXPECT_EQ(status->text(QAccessible::Name), bar->currentMessage());
 }
 
 TEST_F(Accessibility, ChartsAreNamedByTitleAndDescriptionsFollowEachCalculation)

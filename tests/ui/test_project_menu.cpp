@@ -34,23 +34,26 @@ TEST_F(ProjectMenuTest, CornerButtonHoldsTheCommandsWithTheirKeys)
     for (const QAction* action : window->Menu().menu()->actions()) {
         if (action->isSeparator()) continue;
         commands << action->text().remove('&') + ' ' + action->shortcut().toString();
+        if (action->menu()) continue;  // a submenu has no keys of its own
         EXPECT_TRUE(window->actions().contains(action)) << action->text().toStdString();
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
     }
-    EXPECT_EQ(commands, (QStringList{"Open… Ctrl+O", "Save Ctrl+S", "Save As… Ctrl+Shift+S",
+    EXPECT_EQ(commands, (QStringList{"New Ctrl+N", "Open… Ctrl+O", "Open Recent ", "Save Ctrl+S",
+                                     "Save As… Ctrl+Shift+S",
                                      "Export cash flows… Ctrl+E", "Save chart image… ",
                                      "Copy results Ctrl+Shift+C", "Help F1", "About Ventaro ",
                                      "Quit Ctrl+Q"}));
 }
 
-TEST_F(ProjectMenuTest, ClickOpensTheMenuAndReturnPicksItsFirstCommand)
+TEST_F(ProjectMenuTest, ClickOpensTheMenuAndReturnPicksTheCommandGoneTo)
 {
     auto* button = Find<QToolButton>("MenuButton");
     answers.choose({});
-    // The menu runs its own loop; the keys go to it once it is up.
+    // The menu runs its own loop; the keys go to it once it is up. Down twice: past New to Open….
     QTimer::singleShot(0, window.get(), [this] {
         QMenu* menu = window->Menu().menu();
         ASSERT_TRUE(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });

@@ -63,7 +63,7 @@ TEST_F(ResultsOut, ExportWritesEveryYearAsItsBarsShowFromAnyField)
     answers.choose(Path("flows.csv"));
     Press(kExport);
     ASSERT_EQ(answers.fileQuestions().size(), 1);
-    EXPECT_EQ(answers.fileQuestions().front().suggestedPath, "cash-flows.csv");
+    EXPECT_EQ(answers.fileQuestions().front().suggestedPath, QDir::home().filePath("cash-flows.csv"));
 
     const QString csv = QString::fromUtf8(ReadFile(Path("flows.csv")));
     ASSERT_TRUE(csv.endsWith("\r\n"));

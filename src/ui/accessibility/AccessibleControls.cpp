@@ -17,6 +17,9 @@
 #include "ChartDescription.h"
 #include "InputDescriptions.h"
 #include "YearSlider.h"
+#include "accessibility/ScreenReaderEvents.h"
+#include "accessibility/SpokenStatus.h"
+#include "accessibility/YearShares.h"
 
 namespace ventaro {
 namespace {
@@ -93,11 +96,10 @@ private:
     }
 };
 
-// A year slider reads as the weight it gives its year: 17 at the top ("Max") down to 1 just
-// above the bottom, where no year rests; position p weighs 17 - p.
-class WeightSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A year slider reads as its year's share of the investment, in percent and M USD.
+class ShareSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit WeightSliderAccessible(YearSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    explicit ShareSliderAccessible(YearSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -107,23 +109,37 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value)
-            return QStringLiteral("weight %1 of %2").arg(weight()).arg(slider()->maximum());
+        const auto share = ShareOf(*slider());
+        if (share && kind == QAccessible::Value) return ShareText(*share);
+        if (share && kind == QAccessible::Description)
+            return QStringLiteral("%1. %2").arg(ShareText(*share), slider()->toolTip());
         return QAccessibleWidget::text(kind);
     }
 
-    QVariant currentValue() const override { return weight(); }
-    QVariant minimumValue() const override { return 1; }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumStepSize() const override { return 1; }
+    QVariant currentValue() const override { return percentAt(slider()->value()); }
+    QVariant minimumValue() const override { return percentAt(lowest()); }
+    QVariant maximumValue() const override { return percentAt(slider()->minimum()); }
+    QVariant minimumStepSize() const override { return 0.1; }
+    // To the position whose share lies nearest.
     void setCurrentValue(const QVariant& value) override
     {
-        slider()->setValue(slider()->maximum() - std::clamp(value.toInt(), 1, slider()->maximum()));
+        int nearest = slider()->value();
+        for (int position = slider()->minimum(); position <= lowest(); ++position) {
+            if (std::abs(percentAt(position) - value.toDouble()) < std::abs(percentAt(nearest) - value.toDouble()))
+                nearest = position;
+        }
+        slider()->setValue(nearest);
     }
 
 private:
     QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
-    int weight() const { return slider()->maximum() - slider()->value(); }
+    // The bottom end weighs nothing and no year rests there.
+    int lowest() const { return slider()->maximum() - 1; }
+    double percentAt(int position) const
+    {
+        const auto share = ShareAt(*slider(), position);
+        return share ? share->percent : 0.0;
+    }
 };
 
 class ChartAccessible : public QAccessibleWidget {
@@ -144,9 +160,9 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object)
     if (auto* slider = qobject_cast<QAbstractSlider*>(object);
         slider && Linked<QLabel>(*slider, kFigureLabel))
         return new FigureSliderAccessible(slider);
-    if (auto* slider = qobject_cast<YearSlider*>(object)) return new WeightSliderAccessible(slider);
+    if (auto* slider = qobject_cast<YearSlider*>(object)) return new ShareSliderAccessible(slider);
     if (auto* chart = qobject_cast<CashFlowChart*>(object)) return new ChartAccessible(chart);
-    return nullptr;
+    return SpokenStatusInterface(object);
 }
 
 }  // namespace
@@ -175,7 +191,7 @@ void AnnounceFigureOf(QAbstractSlider& slider, QLabel& value, QLineEdit& low, QL
     // Connected after the slider's own handler, so the label already shows the new figure.
     QObject::connect(&slider, &QAbstractSlider::valueChanged, &slider, [&slider, &value] {
         QAccessibleValueChangeEvent event(&slider, Figure(value.text(), slider.value()));
-        QAccessible::updateAccessibility(&event);
+        Tell(event);
     });
 }
 
@@ -184,7 +200,7 @@ void DescribeChart(CashFlowChart& chart)
     QObject::connect(&chart, &CashFlowChart::captionsChanged, &chart, [&chart] {
         for (QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
             QAccessibleEvent event(&chart, kind);
-            QAccessible::updateAccessibility(&event);
+            Tell(event);
         }
     });
 }

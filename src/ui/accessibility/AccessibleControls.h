@@ -1,8 +1,8 @@
 #pragma once
 // What a screen reader (Qt accessibility, AT-SPI on Linux) learns of the window: a name and a
 // tooltip for every described control, value sliders that announce the figure they set rather
-// than their position, year sliders that announce the weight they give, and charts named by
-// their title and described in words.
+// than their position, year sliders that announce their year's share of the investment (see
+// YearShares), and charts named by their title and described in words.
 class QAbstractSlider;
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,6 @@
 #include "files/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,7 +24,8 @@ UnsavedQuestion& CurrentQuestion()
 
 QString ShowFileDialog(QWidget& parent, const FileQuestion& question)
 {
-    QFileDialog dialog(&parent, question.caption, question.suggestedPath, question.filter);
+    // A bare name, or none, starts in the home folder rather than wherever the program was started.
+    QFileDialog dialog(&parent, question.caption, QDir::home().filePath(question.suggestedPath), question.filter);
     if (question.kind == FileQuestion::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

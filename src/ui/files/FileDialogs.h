@@ -13,7 +13,7 @@ struct FileQuestion {
     enum Kind { Open, Save };
     Kind kind = Open;
     QString caption;
-    QString suggestedPath;  // the folder or file the dialog starts at
+    QString suggestedPath;  // the folder or file the dialog starts at; a bare name is in the home folder
     QString filter;         // "Ventaro projects (*.ventaro)"; ";;" between several
     QString defaultSuffix;  // added to a name given without one, without the "."
 

@@ -1,6 +1,7 @@
 #include "files/ProjectSession.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -55,22 +56,32 @@ bool ProjectSession::openFile(const QString& path)
     saved_ = *read.document;
     window_.ShowDocument(*read.document);
     showTitle();
+    emit opened(path_);
     return true;
 }
 
 void ProjectSession::open()
 {
-    const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
+    const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
     const QString path =
         ChooseFile(window_, FileQuestion::ToOpen(tr("Open project"), folder, kProjectFilter));
     if (!path.isEmpty()) openFile(path);
+}
+
+void ProjectSession::newProject()
+{
+    if (!settleUnsavedChanges()) return;
+    path_.clear();
+    saved_ = ProjectDocument();
+    window_.ShowDocument(DefaultProject());
+    showTitle();
 }
 
 bool ProjectSession::save() { return path_.isEmpty() ? saveAs() : writeTo(path_); }
 
 bool ProjectSession::saveAs()
 {
-    const QString suggested = path_.isEmpty() ? QStringLiteral("project.ventaro") : path_;
+    const QString suggested = path_.isEmpty() ? QDir::home().filePath(QStringLiteral("project.ventaro")) : path_;
     const QString path = ChooseFile(
         window_, FileQuestion::ToSave(tr("Save project as"), suggested, kProjectFilter, kProjectSuffix));
     return !path.isEmpty() && writeTo(path);
@@ -86,6 +97,7 @@ bool ProjectSession::writeTo(const QString& path)
     path_ = QFileInfo(path).absoluteFilePath();
     saved_ = document;
     showTitle();
+    emit saved(path_);
     return true;
 }
 

@@ -2,7 +2,9 @@
 // The project file the window works on: opening (the menu, the command line, a file dropped on
 // the window), saving, the title "<file name> - Ventaro" with "*" while the inputs differ from the
 // file, and the Save / Discard / Cancel question before unsaved changes to a file would be lost.
-// Without a file the window is as it always was: titled "Ventaro", closed at once.
+// Without a file the window is as it always was: titled "Ventaro", closed at once. "New" goes back
+// to the start-up figures without a file. The file dialogs start in the project's folder, or in
+// the home folder while there is no file.
 #include <QObject>
 #include <QString>
 
@@ -26,9 +28,16 @@ public:
     // the unsaved changes.
     bool openFile(const QString& path);
     void open();
+    // The start-up figures without a file, once unsaved changes are settled.
+    void newProject();
     // False when the user cancelled or the file could not be written (which is reported).
     bool save();
     bool saveAs();
+
+signals:
+    // After a file was read and shown, or written: its absolute path.
+    void opened(const QString& path);
+    void saved(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

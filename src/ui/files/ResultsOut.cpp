@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPageSize>
@@ -45,10 +46,14 @@ std::optional<ScenarioResult> ResultsOrReport(const TForm1& window)
     return results;
 }
 
-void WriteOrReport(const QString& path, const QByteArray& bytes)
+// The path written, or empty after the report of why not.
+QString WriteOrReport(const QString& path, const QByteArray& bytes)
 {
-    if (const auto reason = WriteFileAtomically(path, bytes))
+    if (const auto reason = WriteFileAtomically(path, bytes)) {
         ReportError(CannotWrite(path, *reason).toStdString());
+        return {};
+    }
+    return path;
 }
 
 // The chart drawn in memory, so that the file is written whole or not at all. PNG at twice the
@@ -87,38 +92,38 @@ QString CannotWrite(const QString& path, const QString& reason)
 
 QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix)
 {
-    if (projectPath.isEmpty()) return fallback + '.' + suffix;
+    if (projectPath.isEmpty()) return QDir::home().filePath(fallback + '.' + suffix);
     const QFileInfo project(projectPath);
     return project.absolutePath() + '/' + project.completeBaseName() + '.' + suffix;
 }
 
-void ExportCashFlows(TForm1& window, const QString& projectPath)
+QString ExportCashFlows(TForm1& window, const QString& projectPath)
 {
     const std::optional<ScenarioResult> results = ResultsOrReport(window);
-    if (!results) return;
+    if (!results) return {};
     const QString path =
         ChooseFile(window, FileQuestion::ToSave(QObject::tr("Export cash flows"),
                                                 ResultFileName(projectPath, "cash-flows", "csv"),
                                                 QObject::tr("CSV files (*.csv)"), "csv"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
 
-    WriteOrReport(path, CashFlowCsv(*results));
+    return WriteOrReport(path, CashFlowCsv(*results));
 }
 
-void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath)
+QString SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath)
 {
     const QString path = ChooseFile(
         parent, FileQuestion::ToSave(QObject::tr("Save chart image"), suggestedPath,
                                      QObject::tr("PNG images (*.png);;PDF documents (*.pdf)"), "png"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
 
     const bool pdf = QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
-    WriteOrReport(path, ChartBytes(chart, pdf));
+    return WriteOrReport(path, ChartBytes(chart, pdf));
 }
 
-void SaveChartImage(TForm1& window, const QString& projectPath)
+QString SaveChartImage(TForm1& window, const QString& projectPath)
 {
-    SaveChartImage(window, window.FrontChart(), ResultFileName(projectPath, "chart", "png"));
+    return SaveChartImage(window, window.FrontChart(), ResultFileName(projectPath, "chart", "png"));
 }
 
 void CopyResults(const TForm1& window)

@@ -14,18 +14,19 @@ namespace ventaro {
 class TForm1;
 
 // The name a file of results is offered under: "plant.csv" beside "plant.ventaro", or
-// `fallback` + suffix without a project file.
+// `fallback` + suffix in the home folder without a project file.
 QString ResultFileName(const QString& projectPath, const QString& fallback, const QString& suffix);
 
 // "<file name> could not be written: <reason>", as every failed write of results says it.
 QString CannotWrite(const QString& path, const QString& reason);
 
-void ExportCashFlows(TForm1& window, const QString& projectPath);
+// Each that writes a file returns its path once written, or an empty path (cancelled, refused).
+QString ExportCashFlows(TForm1& window, const QString& projectPath);
 // Asks for a file and saves `chart` there: PDF (vector) for a ".pdf" name, otherwise PNG at twice
 // the screen's resolution. `suggestedPath` is the name the question offers.
-void SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath);
+QString SaveChartImage(QWidget& parent, QCustomPlot& chart, const QString& suggestedPath);
 // The window's chart in front.
-void SaveChartImage(TForm1& window, const QString& projectPath);
+QString SaveChartImage(TForm1& window, const QString& projectPath);
 void CopyResults(const TForm1& window);
 
 }  // namespace ventaro

@@ -48,6 +48,13 @@ QAction* ProjectMenu::addCommand(const QString& text, const QKeySequence& keys, 
 
 void ProjectMenu::addSeparator() { menu_->addSeparator(); }
 
+QMenu* ProjectMenu::addSubmenu(const QString& text)
+{
+    auto* submenu = new QMenu(text, menu_);
+    menu_->addMenu(submenu);
+    return submenu;
+}
+
 QAction* ProjectMenu::lastSeparator() const
 {
     const QList<QAction*> actions = menu_->actions();

@@ -30,6 +30,8 @@ public:
         return action;
     }
     void addSeparator();
+    // A submenu at the end of the menu, filled by its owner.
+    QMenu* addSubmenu(const QString& text);
     // A command of a window that builds on this one, after the commands above and ahead of the
     // last group (Quit), so the menu keeps its closing command at its end.
     template <typename Context, typename Slot>
