@@ -105,9 +105,11 @@ TEST_F(RealClicks, AClickOnAnArrowThatLeavesABadFieldGivesOneMessageAndNoStep)
     QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", QString::number(form_->winId())});
     ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000));
 
-    // One click on the slider's left arrow: leaving the field reports, and that is all.
+    // One click on the slider's right arrow, which would step it: leaving the field reports, and
+    // that is all.
     const int position = bar->value();
-    ClickAt(bar->mapToGlobal(QPoint(6, bar->height() / 2)));
+    ASSERT_LT(position, bar->maximum());
+    ClickAt(bar->mapToGlobal(QPoint(bar->width() - 6, bar->height() / 2)));
     Settle(clicker, 2);
     EXPECT_EQ(clicker.boxes(), 2);
     EXPECT_EQ(bar->value(), position);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace ventaro {
 namespace {
 
@@ -24,7 +26,7 @@ public:
                                 Qt::NoButton, QGuiApplication::keyboardModifiers());
             QCoreApplication::sendEvent(control, &release);
         } else if (arriving_) {
-            dropArriving_ = true;
+            dropped_ = arriving_;
         }
     }
 
@@ -48,14 +50,16 @@ private:
     // True when the press is to be dropped.
     bool Pressed(QObject* watched, const QMouseEvent* press)
     {
+        // A press is known by its time: the box that the dropped press's focus change opened takes
+        // presses of its own (a click on its OK) before the dropped one reaches its control.
         if (watched->isWindowType()) {
-            arriving_ = true;
-            dropArriving_ = false;
+            arriving_ = press->timestamp();
             return false;
         }
         if (!watched->isWidgetType()) return false;
-        if (dropArriving_) {
-            arriving_ = dropArriving_ = false;
+        if (dropped_ == press->timestamp()) {
+            arriving_.reset();
+            dropped_.reset();
             return true;
         }
         // A press that a control ignores goes on to its parents; the control it reached first is
@@ -65,7 +69,7 @@ private:
             held_ = control;
             button_ = press->button();
         }
-        arriving_ = false;
+        arriving_.reset();
         return false;
     }
 
@@ -73,13 +77,13 @@ private:
     {
         if (release->buttons() != Qt::NoButton) return;
         if (watched == held_) held_.clear();
-        if (watched->isWindowType()) arriving_ = dropArriving_ = false;
+        if (watched->isWindowType()) arriving_.reset();
     }
 
     QPointer<QWidget> held_;
     Qt::MouseButton button_ = Qt::NoButton;
-    bool arriving_ = false;      // a window has taken a press that its control has not seen yet
-    bool dropArriving_ = false;  // that press has been ended before it arrived
+    std::optional<quint64> arriving_;  // the time of a press a window has taken and its control not seen
+    std::optional<quint64> dropped_;   // that of a press ended before it reached its control
 };
 
 QPointer<PressWatch>& Watch()
