@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
   appstream desktop-file-utils
+  poppler-utils
 )
 
 as_root() {

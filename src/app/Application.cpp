@@ -5,6 +5,7 @@
 
 #include "ErrorReport.h"
 #include "MainWindowHost.h"
+#include "ReportCommand.h"
 #include "RiskCommand.h"
 #include "ScenarioCommands.h"
 #include "Unit1.h"
@@ -24,6 +25,7 @@ void AddWindows(ProjectHost& host)
 {
     AddRiskCommand(host);
     AddScenarioCommands(host);
+    AddReportCommand(host);
 }
 
 int RunWindow(const QString& file)

@@ -145,8 +145,8 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
 
     notice_->setText(pins.empty() ? tr("No scenario is pinned. \"Pin scenario\" (Ctrl+D) keeps the current "
                                        "inputs under a name.")
-                                  : tr("%n pinned scenario(s); inputs that differ from \"%1\" are marked.", "",
-                                       static_cast<int>(pins.size()))
+                                  : tr("Pinned scenarios: %1. Inputs that differ from \"%2\" are marked.")
+                                        .arg(pins.size())
                                         .arg(first));
     QAccessibleEvent changed(notice_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
