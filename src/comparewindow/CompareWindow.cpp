@@ -102,7 +102,7 @@ void CompareWindow::createUi()
     chart_->xAxis->setLabel(tr("Year"));
     chart_->yAxis->setLabel(tr("Cumulative cash flow after tax (M USD)"));
     chart_->legend->setVisible(true);
-    chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);  // the flows end high
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
