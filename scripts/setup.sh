@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fontconfig locales
   appstream desktop-file-utils
   xvfb xdotool openbox
+  poppler-utils
 )
 
 as_root() {

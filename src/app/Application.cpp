@@ -5,7 +5,9 @@
 
 #include "ErrorReport.h"
 #include "MainWindowHost.h"
+#include "ReportCommand.h"
 #include "RiskCommand.h"
+#include "ScenarioCommands.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
 
@@ -19,7 +21,12 @@ void SetUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ventaro.svg")));
 }
 
-void AddWindows(ProjectHost& host) { AddRiskCommand(host); }
+void AddWindows(ProjectHost& host)
+{
+    AddRiskCommand(host);
+    AddScenarioCommands(host);
+    AddReportCommand(host);
+}
 
 int RunWindow(const QString& file)
 {

@@ -42,6 +42,9 @@ LaunchRequest ParseCommandLine(const QStringList& arguments)
     parser.addOption(help);
     const QCommandLineOption version({"v", "version"}, "Display the version and exit.");
     parser.addOption(version);
+    const QCommandLineOption report("report", "Write the project's report to OUT.pdf and exit without a window.",
+                                    "OUT.pdf");
+    parser.addOption(report);
     AddQtOptions(parser);
     parser.addPositionalArgument("FILE", "A Ventaro project (.ventaro) to open.", "[FILE]");
 
@@ -72,8 +75,12 @@ LaunchRequest ParseCommandLine(const QStringList& arguments)
         request.exitCode = 2;
         return request;
     }
-    request.openWindow = true;
     if (!files.isEmpty()) request.file = files.front();
+    if (parser.isSet(report)) {
+        request.report = parser.value(report);
+        return request;
+    }
+    request.openWindow = true;
     return request;
 }
 

@@ -6,12 +6,21 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "ReportCommand.h"
 
 int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ventaro::LaunchRequest request = ventaro::ParseCommandLine(arguments);
+    if (!request.report.isEmpty()) {
+        // The report needs no window: without a display it is painted offscreen.
+        if (!ventaro::HasDisplay(QProcessEnvironment::systemEnvironment(), arguments))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        ventaro::SetUpApplication();
+        return ventaro::WriteReportOf(request.report, request.file);
+    }
     if (!request.openWindow) {
         std::fputs(request.output.toLocal8Bit().constData(), request.toError ? stderr : stdout);
         return request.exitCode;

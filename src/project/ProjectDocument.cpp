@@ -39,7 +39,12 @@ bool operator==(const ProjectDocument& a, const ProjectDocument& b)
            a.commercialPeriod == b.commercialPeriod && a.constructionYears == b.constructionYears &&
            a.yearSliders == b.yearSliders && a.explorationPortion == b.explorationPortion &&
            a.maxExplorationCost == b.maxExplorationCost && a.discountRate == b.discountRate &&
-           a.discounting == b.discounting;
+           a.discounting == b.discounting && a.scenarios == b.scenarios;
+}
+
+bool operator==(const PinnedScenario& a, const PinnedScenario& b)
+{
+    return a.name == b.name && a.inputs == b.inputs;
 }
 
 ProjectDocument DefaultProject()

@@ -4,6 +4,7 @@
 // sliders' positions and the construction duration. Plain data; no Qt.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Discounting.h"
 #include "model.h"
@@ -18,6 +19,8 @@ struct ValueRow {
     int position = 0;  // 0..10
     std::string value;
 };
+
+struct PinnedScenario;
 
 struct ProjectDocument {
     ValueRow investment;  // M USD per MW      (Edit1, Edit2, ScrollBar1, Label1)
@@ -37,7 +40,18 @@ struct ProjectDocument {
     // The investor's figures; no part of the cash flow.
     std::string discountRate;           // fraction per year
     Discounting discounting = Discounting::EndOfYear;
+    // Cases kept beside the project to compare with it; no part of its calculation. A pin's own
+    // inputs hold no pins.
+    std::vector<PinnedScenario> scenarios;
 };
+
+// A case the user kept under a name: its inputs only, since its results are recomputed from them.
+struct PinnedScenario {
+    std::string name;
+    ProjectDocument inputs;
+};
+
+bool operator==(const PinnedScenario& a, const PinnedScenario& b);
 
 bool operator==(const ValueRow& a, const ValueRow& b);
 bool operator==(const ProjectDocument& a, const ProjectDocument& b);

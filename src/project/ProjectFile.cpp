@@ -17,6 +17,7 @@
 #include "JsonText.h"
 #include "RegularFileRead.h"
 #include "RoundTripText.h"
+#include "ScenarioList.h"
 #include "SliderValue.h"
 
 namespace ventaro {
@@ -282,9 +283,11 @@ std::pair<int, int> LineAndColumn(const QByteArray& text, qsizetype offset)
     return {line, column};
 }
 
-void AppendKey(QByteArray& out, const char* key)
+// Every key after the first starts with a comma; each stands on a line of its own.
+void AppendKey(QByteArray& out, const QByteArray& indent, const char* key)
 {
-    out += ",\n  \"";
+    if (!out.isEmpty()) out += ',';
+    out += '\n' + indent + '"';
     out += key;
     out += "\": ";
 }
@@ -317,7 +320,12 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName, 
         return Refused(fileName, QString("format version %1 is newer than this program reads (%2)")
                                      .arg(number)
                                      .arg(kProjectFormatVersion));
-    return OverlayProject(object, base, fileName);
+    ProjectReadResult read = OverlayProject(object, base, fileName);
+    if (read.document && object.contains(kScenariosKey)) {
+        const QString problem = ReadScenarioList(object.value(kScenariosKey), read.document->scenarios);
+        if (!problem.isEmpty()) return Refused(fileName, problem);
+    }
+    return read;
 }
 
 ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source)
@@ -455,17 +463,13 @@ std::vector<ProjectKey> ProjectKeys()
     return keys;
 }
 
-QByteArray SerializeProject(const ProjectDocument& document)
+QByteArray ProjectKeysText(const ProjectDocument& document, int indent)
 {
+    const QByteArray spaces(indent, ' ');
     QByteArray out;
-    out += "{\n  \"format\": \"";
-    out += kFormatName;
-    out += '"';
-    AppendKey(out, "version");
-    out += QByteArray::number(kProjectFormatVersion);
     for (const RowKey& key : kRowKeys) {
         const ValueRow& row = document.*key.row;
-        AppendKey(out, key.name);
+        AppendKey(out, spaces, key.name);
         out += "{\"min\": ";
         AppendJsonString(out, row.min);
         out += ", \"max\": ";
@@ -475,12 +479,12 @@ QByteArray SerializeProject(const ProjectDocument& document)
         out += '}';
     }
     for (const TextKey& key : kPlantKeys) {
-        AppendKey(out, key.name);
+        AppendKey(out, spaces, key.name);
         AppendJsonString(out, document.*key.text);
     }
-    AppendKey(out, kDurationKey);
+    AppendKey(out, spaces, kDurationKey);
     out += QByteArray::number(document.constructionYears);
-    AppendKey(out, kSlidersKey);
+    AppendKey(out, spaces, kSlidersKey);
     out += '[';
     for (std::size_t i = 0; i < document.yearSliders.size(); ++i) {
         if (i > 0) out += ", ";
@@ -488,15 +492,27 @@ QByteArray SerializeProject(const ProjectDocument& document)
     }
     out += ']';
     for (const TextKey& key : kExplorationKeys) {
-        AppendKey(out, key.name);
+        AppendKey(out, spaces, key.name);
         AppendJsonString(out, document.*key.text);
     }
     for (const TextKey& key : kValueKeys) {
-        AppendKey(out, key.name);
+        AppendKey(out, spaces, key.name);
         AppendJsonString(out, document.*key.text);
     }
-    AppendKey(out, kDiscountingKey);
+    AppendKey(out, spaces, kDiscountingKey);
     AppendJsonString(out, DiscountingKey(document.discounting));
+    return out;
+}
+
+QByteArray SerializeProject(const ProjectDocument& document)
+{
+    QByteArray out;
+    out += "{\n  \"format\": \"";
+    out += kFormatName;
+    out += "\",\n  \"version\": ";
+    out += QByteArray::number(kProjectFormatVersion);
+    out += ',' + ProjectKeysText(document, 2);
+    AppendScenarioList(out, document.scenarios);
     out += "\n}\n";
     return out;
 }

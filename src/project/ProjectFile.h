@@ -1,7 +1,7 @@
 #pragma once
-// The project file: UTF-8 JSON, {"format": "ventaro-project", "version": 1, ...the inputs by
-// name}. The one reader and writer that the window, the command line and the tests share; the
-// format itself is described in docs/project-format.md.
+// The project file: UTF-8 JSON, {"format": "ventaro-project", "version": 4, ...the inputs by
+// name, "scenarios": [the pinned cases]}. The one reader and writer that the window, the command
+// line and the tests share; the format itself is described in docs/project-format.md.
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -15,7 +15,8 @@
 namespace ventaro {
 
 // Version 2 added the discount rate and the discounting; a version 1 file reads with their defaults.
-inline constexpr int kProjectFormatVersion = 2;
+// Version 4 added the pinned scenarios, which a reader that ignored them would lose on saving.
+inline constexpr int kProjectFormatVersion = 4;
 
 // A refused file or setting: `message` is one sentence for the user, naming the file (when there
 // is one) and the problem.
@@ -59,8 +60,12 @@ struct ProjectKey {
 };
 std::vector<ProjectKey> ProjectKeys();
 
-// Pretty-printed, keys in a fixed order, final newline.
+// Pretty-printed, keys in a fixed order, final newline; the "scenarios" list last, when there are
+// pinned cases.
 QByteArray SerializeProject(const ProjectDocument& document);
+// The input keys of `document` as SerializeProject writes them, each on a line of its own after
+// `indent` spaces, with commas between them; no braces, no final line break.
+QByteArray ProjectKeysText(const ProjectDocument& document, int indent);
 // Through AtomicFileWriter: a failed write leaves any previous file as it was. nullopt on success.
 std::optional<ProjectError> WriteProjectFile(const QString& path, const ProjectDocument& document);
 

@@ -10,7 +10,10 @@ DrawPlan MakeDrawPlan(const ProjectDocument& document, const RiskVariations& var
                       int64_t count)
 {
     if (count < 1 || count > kMaxDraws) throw std::invalid_argument("The number of draws is out of range");
-    return DrawPlan{document, ResolveVariations(document, variations), seed, count};
+    DrawPlan plan{document, ResolveVariations(document, variations), seed, count};
+    // Every draw copies the document; the pinned cases take no part in it.
+    plan.document.scenarios.clear();
+    return plan;
 }
 
 std::string DrawText(const DrawPlan& plan, size_t k, int64_t index)

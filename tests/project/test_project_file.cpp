@@ -23,7 +23,7 @@ namespace {
 // The default project as docs/project-format.md shows it.
 constexpr const char* kDefaultFile = R"({
   "format": "ventaro-project",
-  "version": 2,
+  "version": 4,
   "investmentMUSDPerMW": {"min": "4", "max": "5.5", "position": 0, "value": "4"},
   "omCostUSDPerKWh": {"min": "0.008", "max": "0.01", "position": 0, "value": "0.008"},
   "electricityPriceUSDPerKWh": {"min": "0.09", "max": "0.1", "position": 0, "value": "0.09"},
@@ -103,7 +103,7 @@ TEST(ProjectFile, MissingKeysKeepTheBaseAndNumbersStandForTheirShortestText)
 TEST(ProjectFile, VersionOneFileOpensUnchangedWithTheDefaultDiscounting)
 {
     std::string versionOne = kDefaultFile;
-    versionOne.replace(versionOne.find("\"version\": 2"), 12, "\"version\": 1");
+    versionOne.replace(versionOne.find("\"version\": 4"), 12, "\"version\": 1");
     versionOne.erase(versionOne.find(",\n  \"discountRate\""), std::string::npos);
     versionOne += "\n}\n";
     ProjectDocument base = ChangedProject();
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
         RefusedFile{"OtherFormat", R"({"format": "other"})",
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
-        RefusedFile{"NewerVersion", Valid(R"("version": 3)"),
-                    "format version 3 is newer than this program reads (2)"},
+        RefusedFile{"NewerVersion", Valid(R"("version": 5)"),
+                    "format version 5 is newer than this program reads (4)"},
         RefusedFile{"UnknownDiscounting", Valid(R"("discounting": "mid-year")"),
                     R"("discounting" must be "end-of-year" or "first-year-undiscounted")"},
         RefusedFile{"VersionNotANumber", Valid(R"("version": "1")"),

@@ -1,0 +1,68 @@
+#include "ReportCommand.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QKeySequence>
+
+#include <cstdio>
+
+#include "ErrorReport.h"
+#include "ProjectFile.h"
+#include "ProjectHost.h"
+#include "ReportPdf.h"
+#include "files/FileDialogs.h"
+#include "files/ResultsOut.h"
+
+namespace ventaro {
+namespace {
+
+QString ProjectName(const ProjectHost& host)
+{
+    const QString path = host.filePath();
+    return path.isEmpty() ? QObject::tr("Untitled project") : QFileInfo(path).fileName();
+}
+
+void Say(const QString& line) { std::fputs((line + '\n').toLocal8Bit().constData(), stderr); }
+
+}  // namespace
+
+void AddReportCommand(ProjectHost& host)
+{
+    host.addCommand(QObject::tr("Export repor&t…"), QKeySequence(), [&host] {
+        QWidget& window = host.window();
+        const QString name = ProjectName(host);
+        const QString path = ChooseFile(
+            window, FileQuestion::ToSave(QObject::tr("Export report"), ResultFileName(host.filePath(), "report", "pdf"),
+                                         QObject::tr("PDF documents (*.pdf)"), QStringLiteral("pdf")));
+        if (path.isEmpty()) return;
+        const ReportContent content = ReportOf(name, QDate::currentDate(), host.document());
+        if (const auto reason = WriteReport(path, content))
+            ReportError((path + ": cannot be saved (" + *reason + ")").toStdString());
+    });
+}
+
+int WriteReportOf(const QString& output, const QString& projectFile)
+{
+    ProjectDocument document = DefaultProject();
+    if (!projectFile.isEmpty()) {
+        const ProjectReadResult read = ReadProjectFile(projectFile);
+        if (!read.document) {
+            Say("ventaro: " + read.error.message);
+            return 2;
+        }
+        document = *read.document;
+    }
+    const QString name = projectFile.isEmpty() ? QObject::tr("Default project") : QFileInfo(projectFile).fileName();
+    const ReportContent content = ReportOf(name, QDate::currentDate(), document);
+    if (!content.result.ok()) {
+        Say("ventaro: " + QString::fromStdString(content.result.error));
+        return 1;
+    }
+    if (const auto reason = WriteReport(output, content)) {
+        Say("ventaro: " + output + ": cannot be saved (" + *reason + ")");
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace ventaro

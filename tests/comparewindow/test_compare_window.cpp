@@ -1,0 +1,169 @@
+// The scenario commands through the project host: Ctrl+D pins the case under the name given, the
+// compare window shows the pins side by side with the differing inputs marked (also in words), a
+// pin that no longer calculates with its message, and opens, renames and removes a pin.
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <qcustomplot.h>
+
+#include "CompareWindow.h"
+#include "MainWindowHost.h"
+#include "NameQuestion.h"
+#include "ProjectFile.h"
+#include "ProjectWindowTest.h"
+#include "ScenarioCommands.h"
+#include "files/ProjectSession.h"
+
+namespace ventaro {
+namespace {
+
+using testing::ProjectWindowTest;
+
+class CompareTest : public ProjectWindowTest {
+public:
+    void SetUp() override
+    {
+        ProjectWindowTest::SetUp();
+        host = new MainWindowHost(*window);
+        AddScenarioCommands(*host);
+        previous = SetNameQuestion([this](const QString&, const QString& proposed) {
+            asked.push_back(proposed);
+            if (names.empty()) {
+                ADD_FAILURE() << "a name was asked for without an answer";
+                return std::optional<QString>();
+            }
+            const std::optional<QString> name = names.front();
+            names.pop_front();
+            return name;
+        });
+    }
+    void TearDown() override { SetNameQuestion(previous); }
+
+    void Pin(std::optional<QString> name)
+    {
+        names.push_back(std::move(name));
+        Press(QKeySequence(Qt::CTRL | Qt::Key_D));
+    }
+    CompareWindow& Compare()
+    {
+        Press(QKeySequence(Qt::CTRL | Qt::Key_M));
+        auto* compare = window->findChild<CompareWindow*>();
+        EXPECT_NE(compare, nullptr);
+        return *compare;
+    }
+    static QTableWidget& Table(CompareWindow& compare) { return *compare.findChild<QTableWidget*>("comparisonTable"); }
+    static int Row(QTableWidget& table, const QString& label)
+    {
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (table.verticalHeaderItem(r)->text() == label) return r;
+        ADD_FAILURE() << "no row " << label.toStdString();
+        return 0;
+    }
+
+    MainWindowHost* host = nullptr;  // owned by the window
+    NameQuestion previous;
+    std::deque<std::optional<QString>> names;
+    QStringList asked;
+};
+
+TEST_F(CompareTest, CtrlDPinsTheCaseUnderTheNameGivenAndTheTitleMarksIt)
+{
+    const QString path = Path("p.ventaro");
+    WriteFile("p.ventaro", SerializeProject(DefaultProject()));
+    window->Session().openFile(path);
+    Pin(std::nullopt);  // cancelled
+    EXPECT_TRUE(host->document().scenarios.empty());
+    EXPECT_FALSE(ShownTitle(*window).contains('*'));
+    Pin(QString());  // left empty: the proposed name
+    Type("Edit9", "80");
+    Pin(QString("Bigger plant"));
+    EXPECT_EQ(asked, QStringList({"Scenario 1", "Scenario 1", "Scenario 2"}));
+    const ProjectDocument document = host->document();
+    ASSERT_EQ(document.scenarios.size(), 2u);
+    EXPECT_EQ(document.scenarios[0].name, "Scenario 1");
+    EXPECT_EQ(document.scenarios[0].inputs.capacity, "55");
+    EXPECT_EQ(document.scenarios[1].name, "Bigger plant");
+    EXPECT_EQ(document.scenarios[1].inputs.capacity, "80");
+    EXPECT_TRUE(ShownTitle(*window).contains('*'));
+}
+
+TEST_F(CompareTest, MarksTheDifferingInputsInColourAndInWordsAndDrawsEveryPin)
+{
+    Pin(QString("Base"));
+    Type("Edit9", "80");
+    Pin(QString("Bigger"));
+    host->amendDocument([](ProjectDocument& document) {
+        PinCurrentCase(document, "Hand edit");
+        document.scenarios.back().inputs.capacity = "eighty";
+    });
+    QTableWidget& table = Table(Compare());
+    ASSERT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Bigger");
+
+    const int capacity = Row(table, "Capacity (MW)");
+    EXPECT_EQ(table.item(capacity, 1)->text(), "80");
+    EXPECT_EQ(table.item(capacity, 1)->data(Qt::AccessibleDescriptionRole).toString(), "differs from Base");
+    EXPECT_TRUE(table.item(capacity, 1)->font().bold());
+    EXPECT_NE(table.item(capacity, 1)->background(), table.item(capacity, 0)->background());
+    EXPECT_TRUE(table.item(capacity, 0)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+    const int tax = Row(table, "Tax rate");
+    EXPECT_TRUE(table.item(tax, 1)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+
+    const int result = Row(table, "Result");
+    EXPECT_EQ(table.item(result, 0)->text(), "calculated");
+    EXPECT_EQ(table.item(result, 2)->text().toStdString(), RunScenario(host->document().scenarios[2].inputs).error);
+    EXPECT_FALSE(table.item(result, 2)->text().isEmpty());
+
+    auto* chart = table.window()->findChild<QCustomPlot*>("cumulativeChart");
+    ASSERT_EQ(chart->graphCount(), 3);
+    EXPECT_EQ(chart->graph(0)->name(), "Base");
+    EXPECT_EQ(chart->graph(1)->data()->size(), 36);  // 6 construction and 30 commercial years
+    EXPECT_EQ(chart->graph(2)->name(), "Hand edit (not calculated)");
+    EXPECT_TRUE(chart->legend->visible());
+}
+
+TEST_F(CompareTest, OpensRenamesAndRemovesTheSelectedPin)
+{
+    Pin(QString("Base"));
+    Type("Edit9", "80");
+    Pin(QString("Bigger"));
+    Type("Edit9", "60");
+    CompareWindow& compare = Compare();
+    QTableWidget& table = Table(compare);
+    table.selectColumn(1);
+    QTest::mouseClick(compare.findChild<QPushButton*>("openCaseButton"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>("Edit9")->text(), "80");
+    EXPECT_EQ(host->document().scenarios.size(), 2u);
+
+    names.push_back(QString("Large plant"));
+    table.selectColumn(1);
+    QTest::mouseClick(compare.findChild<QPushButton*>("renameCaseButton"), Qt::LeftButton);
+    EXPECT_EQ(asked.back(), "Bigger");
+    EXPECT_EQ(host->document().scenarios[1].name, "Large plant");
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Large plant");
+
+    table.selectColumn(0);
+    QTest::mouseClick(compare.findChild<QPushButton*>("removeCaseButton"), Qt::LeftButton);
+    ASSERT_EQ(host->document().scenarios.size(), 1u);
+    EXPECT_EQ(host->document().scenarios[0].name, "Large plant");
+    EXPECT_EQ(table.columnCount(), 1);
+}
+
+TEST_F(CompareTest, TwentyPinsScrollAndKeepTheirWidth)
+{
+    host->amendDocument([](ProjectDocument& document) {
+        for (int i = 0; i < 20; ++i) PinCurrentCase(document, NextPinName(document.scenarios));
+    });
+    QTableWidget& table = Table(Compare());
+    QApplication::processEvents();
+    EXPECT_EQ(table.columnCount(), 20);
+    EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(table.columnWidth(19), 100);
+}
+
+}  // namespace
+}  // namespace ventaro
