@@ -161,7 +161,7 @@ TEST(MonteCarlo, ProgressRisesToTheCount)
         EXPECT_EQ(total, 500);
         reported.push_back(done);
     };
-    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), control).has_value());
+    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), kDefaultHurdle, control).has_value());
     ASSERT_FALSE(reported.empty());
     for (size_t i = 1; i < reported.size(); ++i) EXPECT_GT(reported[i], reported[i - 1]);
     EXPECT_LE(reported.back(), 500);
