@@ -81,9 +81,15 @@ std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const Ru
     report.draws = std::move(*draws);
     const DrawResults& results = report.draws;
     report.failed = static_cast<int64_t>(results.failures.size());
-    for (const Outcome outcome : kOutcomes)
-        StatisticsIn(report, outcome) = SummariseRates(CountedRates(ValuesOf(results, outcome), results.failures),
-                                                            ThresholdOf(outcome, hurdle), report.failed);
+    for (const Outcome outcome : kOutcomes) {
+        const std::vector<double>& values = ValuesOf(results, outcome);
+        const double threshold = ThresholdOf(outcome, hurdle);
+        // Without failures the values are summarised where they lie: no copy of a million doubles.
+        StatisticsIn(report, outcome) =
+            results.failures.empty()
+                ? SummariseRates(values, threshold)
+                : SummariseRates(CountedRates(values, results.failures), threshold, report.failed);
+    }
     report.projectNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Project);
     report.explorationNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Exploration);
     for (const std::string& message : results.messages) report.errors.push_back({message, 0});
