@@ -18,7 +18,7 @@ uint8_t HurdleNpv::Reached(const ScenarioResult& result)
             discounts_ = false;
         }
     }
-    if (!discounts_) return 0;
+    if (!discounts_) return kNoHurdleNpv;
     // Compared before rounding to double, so a tiny negative NPV never reads as -0 >= 0.
     uint8_t reached = 0;
     if (PresentValue(result.state.CashFlow, factors_, years) >= 0) reached |= HurdleBit(RateKind::Project);

@@ -34,7 +34,7 @@ struct DrawResults {
     std::vector<double> projectNpvs;       // NaN: no NPV, or a failed draw
     std::vector<double> explorationNpvs;   // the same
     std::vector<double> breakEvenPrices;   // the same
-    std::vector<uint8_t> npvAtHurdle;      // HurdleBit of each flow whose NPV at the hurdle is >= 0
+    std::vector<uint8_t> npvAtHurdle;      // HurdleNpv::Reached of each draw
     std::vector<DrawFailure> failures;     // ascending by index
     std::vector<std::string> messages;     // in the order of their first failing draw
 };

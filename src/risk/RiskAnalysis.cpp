@@ -59,11 +59,14 @@ auto& StatisticsIn(Report& report, Outcome outcome)
     return report.breakEvenPrice;
 }
 
+// NaN when the hurdle could not discount: then no draw says anything by its NPV.
 double ShareReaching(const std::vector<uint8_t>& reached, RateKind kind)
 {
     int64_t count = 0;
-    for (const uint8_t bits : reached)
+    for (const uint8_t bits : reached) {
+        if (bits & kNoHurdleNpv) return std::numeric_limits<double>::quiet_NaN();
         if (bits & HurdleBit(kind)) ++count;
+    }
     return reached.empty() ? std::numeric_limits<double>::quiet_NaN()
                            : static_cast<double>(count) / static_cast<double>(reached.size());
 }

@@ -37,7 +37,8 @@ struct RiskReport {
     RateStatistics projectNpv;   // its chance: NPV >= 0 at the document's discount rate
     RateStatistics explorationNpv;
     RateStatistics breakEvenPrice;  // no chance (NaN)
-    // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it).
+    // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it);
+    // NaN for a hurdle the discounting cannot take.
     double projectNpvAtHurdleProbability = 0;
     double explorationNpvAtHurdleProbability = 0;
     std::vector<ErrorCount> errors;  // failed draws by message, in the order first met

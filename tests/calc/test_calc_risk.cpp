@@ -116,6 +116,13 @@ TEST(CalcRisk, FiguresThereAreNoneOfAreNull)
         EXPECT_TRUE(row["low"].isNull());
         EXPECT_TRUE(row["high"].isNull());
     }
+
+    // A hurdle that cannot discount has no NPV at it, while every rate is above it.
+    const QJsonObject below = JsonOf(RunCalcInProcess({"--risk", "100", "--hurdle", "-150%"}).out);
+    for (const char* flow : {"project", "exploration"}) {
+        EXPECT_TRUE(below[flow]["npvAtHurdleProbability"].isNull()) << flow;
+        EXPECT_EQ(below[flow]["hurdleProbability"].toDouble(), 1) << flow;
+    }
 }
 
 TEST(CalcRisk, FailedDrawsAreListedByMessage)

@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HurdleRow{"FirstYearUndiscounted9Percent", Discounting::FirstYearUndiscounted, 0.09}),
     test::RowName<HurdleRow>);
 
-TEST(HurdleNpv, ReachedByNoFlowWhereTheHurdleCannotDiscountOrTheRunFailed)
+TEST(HurdleNpv, NoNpvWhereTheHurdleCannotDiscountAndNoFlowReachesItWhereTheRunFailed)
 {
     const ScenarioResult result = RunScenario(DefaultProject());
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(HurdleNpv(0, Discounting::EndOfYear).Reached(result),
               HurdleBit(RateKind::Project) | HurdleBit(RateKind::Exploration));  // undiscounted: both gain
-    EXPECT_EQ(HurdleNpv(-1, Discounting::EndOfYear).Reached(result), 0);
+    EXPECT_EQ(HurdleNpv(-1, Discounting::EndOfYear).Reached(result), kNoHurdleNpv);
     ProjectDocument failing = DefaultProject();
     failing.discountRate = "-1";
     EXPECT_EQ(HurdleNpv(0, Discounting::EndOfYear).Reached(RunScenario(failing)), 0);
