@@ -108,16 +108,16 @@ void CollectFailures(std::vector<std::vector<Failure>>& perThread, DrawResults& 
 const std::vector<double>& ValuesOf(const DrawResults& results, Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::ProjectRate:
-        return results.projectRates;
-    case Outcome::ExplorationRate:
-        return results.explorationRates;
-    case Outcome::ProjectNpv:
-        return results.projectNpvs;
-    case Outcome::ExplorationNpv:
-        return results.explorationNpvs;
-    case Outcome::BreakEvenPrice:
-        break;
+        case Outcome::ProjectRate:
+            return results.projectRates;
+        case Outcome::ExplorationRate:
+            return results.explorationRates;
+        case Outcome::ProjectNpv:
+            return results.projectNpvs;
+        case Outcome::ExplorationNpv:
+            return results.explorationNpvs;
+        case Outcome::BreakEvenPrice:
+            break;
     }
     return results.breakEvenPrices;
 }
@@ -126,8 +126,9 @@ std::optional<DrawResults> RunDraws(const DrawPlan& plan, double hurdle, const R
 {
     DrawResults results;
     const auto count = static_cast<size_t>(plan.count);
-    for (std::vector<double>* values : {&results.projectRates, &results.explorationRates, &results.projectNpvs,
-                                        &results.explorationNpvs, &results.breakEvenPrices})
+    for (std::vector<double>* values :
+         {&results.projectRates, &results.explorationRates, &results.projectNpvs, &results.explorationNpvs,
+          &results.breakEvenPrices})
         values->resize(count);
     results.npvAtHurdle.resize(count);
     DrawRunner runner(plan, hurdle, control, results);

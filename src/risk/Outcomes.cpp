@@ -8,12 +8,12 @@ Outcome OutcomeOf(Metric metric, RateKind flow)
 {
     const bool project = flow == RateKind::Project;
     switch (metric) {
-    case Metric::RateOfReturn:
-        return project ? Outcome::ProjectRate : Outcome::ExplorationRate;
-    case Metric::Npv:
-        return project ? Outcome::ProjectNpv : Outcome::ExplorationNpv;
-    case Metric::BreakEvenPrice:
-        break;
+        case Metric::RateOfReturn:
+            return project ? Outcome::ProjectRate : Outcome::ExplorationRate;
+        case Metric::Npv:
+            return project ? Outcome::ProjectNpv : Outcome::ExplorationNpv;
+        case Metric::BreakEvenPrice:
+            break;
     }
     return Outcome::BreakEvenPrice;
 }
@@ -21,16 +21,16 @@ Outcome OutcomeOf(Metric metric, RateKind flow)
 double OutcomeValue(const ScenarioRates& rates, Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::ProjectRate:
-        return rates.projectIRR;
-    case Outcome::ExplorationRate:
-        return rates.explorationIRR;
-    case Outcome::ProjectNpv:
-        return rates.projectNPV;
-    case Outcome::ExplorationNpv:
-        return rates.explorationNPV;
-    case Outcome::BreakEvenPrice:
-        break;
+        case Outcome::ProjectRate:
+            return rates.projectIRR;
+        case Outcome::ExplorationRate:
+            return rates.explorationIRR;
+        case Outcome::ProjectNpv:
+            return rates.projectNPV;
+        case Outcome::ExplorationNpv:
+            return rates.explorationNPV;
+        case Outcome::BreakEvenPrice:
+            break;
     }
     return rates.breakEvenPrice;
 }

@@ -29,7 +29,8 @@ struct RateStatistics {
     int64_t withRate = 0;
     int64_t noRate = 0;
     double p10 = 0, p50 = 0, p90 = 0, mean = 0;  // NaN without any rate
-    double hurdleProbability = 0;  // share of draws whose rate is at or above the hurdle; NaN for a NaN hurdle
+    // Share of draws whose rate is at or above the hurdle; NaN for a NaN hurdle.
+    double hurdleProbability = 0;
     Histogram histogram;
 };
 

@@ -28,14 +28,14 @@ std::vector<double> CountedRates(const std::vector<double>& rates, const std::ve
 double ThresholdOf(Outcome outcome, double hurdle)
 {
     switch (outcome) {
-    case Outcome::ProjectRate:
-    case Outcome::ExplorationRate:
-        return hurdle;
-    case Outcome::ProjectNpv:
-    case Outcome::ExplorationNpv:
-        return 0;
-    case Outcome::BreakEvenPrice:
-        break;
+        case Outcome::ProjectRate:
+        case Outcome::ExplorationRate:
+            return hurdle;
+        case Outcome::ProjectNpv:
+        case Outcome::ExplorationNpv:
+            return 0;
+        case Outcome::BreakEvenPrice:
+            break;
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -45,16 +45,16 @@ template <typename Report>
 auto& StatisticsIn(Report& report, Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::ProjectRate:
-        return report.project;
-    case Outcome::ExplorationRate:
-        return report.exploration;
-    case Outcome::ProjectNpv:
-        return report.projectNpv;
-    case Outcome::ExplorationNpv:
-        return report.explorationNpv;
-    case Outcome::BreakEvenPrice:
-        break;
+        case Outcome::ProjectRate:
+            return report.project;
+        case Outcome::ExplorationRate:
+            return report.exploration;
+        case Outcome::ProjectNpv:
+            return report.projectNpv;
+        case Outcome::ExplorationNpv:
+            return report.explorationNpv;
+        case Outcome::BreakEvenPrice:
+            break;
     }
     return report.breakEvenPrice;
 }

@@ -32,9 +32,9 @@ struct RiskReport {
     double hurdle = kDefaultHurdle;
     Tornado tornado;
     DrawResults draws;
-    RateStatistics project;      // the rates of return
+    RateStatistics project;  // the rates of return
     RateStatistics exploration;
-    RateStatistics projectNpv;   // its chance: NPV >= 0 at the document's discount rate
+    RateStatistics projectNpv;  // its chance: NPV >= 0 at the document's discount rate
     RateStatistics explorationNpv;
     RateStatistics breakEvenPrice;  // no chance (NaN)
     // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it);

@@ -57,7 +57,8 @@ TEST_P(HurdleAgreement, TheRateAndTheNpvAtTheHurdleAgreeWhereTheRateIsUnique)
             LayDraw(report.plan, index, drawn);
             const ScenarioResult result = RunScenario(drawn);
             ASSERT_TRUE(result.ok()) << result.error;
-            const DArray& flow = kind == RateKind::Project ? result.state.CashFlow : result.exploration.ExpFlow;
+            const DArray& flow =
+                kind == RateKind::Project ? result.state.CashFlow : result.exploration.ExpFlow;
             const double rate = RateOf(RatesOf(result), kind);
             if (!Conventional(flow, result.state.TotalYears) || std::isnan(rate) ||
                 std::fabs(rate - hurdle) < kUndecided) {
@@ -77,11 +78,11 @@ TEST_P(HurdleAgreement, TheRateAndTheNpvAtTheHurdleAgreeWhereTheRateIsUnique)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, HurdleAgreement,
-    ::testing::Values(HurdleRow{"EndOfYear8Percent", Discounting::EndOfYear, 0.08},
-                      HurdleRow{"FirstYearUndiscounted9Percent", Discounting::FirstYearUndiscounted, 0.09}),
-    test::RowName<HurdleRow>);
+INSTANTIATE_TEST_SUITE_P(Draws, HurdleAgreement,
+                         ::testing::Values(HurdleRow{"EndOfYear8Percent", Discounting::EndOfYear, 0.08},
+                                           HurdleRow{"FirstYearUndiscounted9Percent",
+                                                     Discounting::FirstYearUndiscounted, 0.09}),
+                         test::RowName<HurdleRow>);
 
 TEST(HurdleNpv, NoNpvWhereTheHurdleCannotDiscountAndNoFlowReachesItWhereTheRunFailed)
 {

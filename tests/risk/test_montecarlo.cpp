@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "DrawsCsv.h"
-#include "TestRows.h"
-#include "numtext.h"
 #include "RiskAnalysis.h"
 #include "Scenario.h"
+#include "TestRows.h"
+#include "numtext.h"
 
 namespace ventaro {
 namespace {
@@ -137,7 +137,8 @@ TEST_P(OutcomeStatistics, EqualThoseOfEachDrawRunAlone)
         EXPECT_TRUE(SameBits(s.p10, Percentile(sorted, 0.1))) << s.p10;
         EXPECT_TRUE(SameBits(s.p50, Percentile(sorted, 0.5))) << s.p50;
         EXPECT_TRUE(SameBits(s.p90, Percentile(sorted, 0.9))) << s.p90;
-        const double mean = sorted.empty() ? std::nan("") : StoreDouble(sum / static_cast<long double>(sorted.size()));
+        const double mean =
+            sorted.empty() ? std::nan("") : StoreDouble(sum / static_cast<long double>(sorted.size()));
         EXPECT_TRUE(SameBits(s.mean, mean)) << s.mean;
         if (outcome == Outcome::ProjectNpv || outcome == Outcome::ExplorationNpv) {
             EXPECT_EQ(s.hurdleProbability, static_cast<double>(nonNegative) / report.plan.count);
@@ -226,7 +227,8 @@ TEST(MonteCarlo, ProgressRisesToTheCount)
         EXPECT_EQ(total, 500);
         reported.push_back(done);
     };
-    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), kDefaultHurdle, control).has_value());
+    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), kDefaultHurdle, control)
+                    .has_value());
     ASSERT_FALSE(reported.empty());
     for (size_t i = 1; i < reported.size(); ++i) EXPECT_GT(reported[i], reported[i - 1]);
     EXPECT_LE(reported.back(), 500);
