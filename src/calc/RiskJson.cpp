@@ -20,22 +20,46 @@ QJsonObject TornadoRowJson(const TornadoRow& row, RateKind kind)
     return json;
 }
 
+// An NPV or the break-even price, over the same draws and tornado ends as the rates.
+QJsonObject OutcomeJson(const RiskReport& report, Outcome outcome)
+{
+    const RateStatistics& s = StatisticsOf(report, outcome);
+    QJsonArray tornado;
+    for (const TornadoRow& row : SortedBySwing(report.tornado.rows, outcome))
+        tornado.append(QJsonObject{{"input", RiskInputKey(row.input)},
+                                   {"lowText", QString::fromStdString(row.low.text)},
+                                   {"highText", QString::fromStdString(row.high.text)},
+                                   {"low", OutcomeValue(row.low.rates, outcome)},
+                                   {"high", OutcomeValue(row.high.rates, outcome)}});
+    return {{"base", OutcomeValue(report.tornado.base, outcome)},
+            {"mean", s.mean},
+            {"p10", s.p10},
+            {"p50", s.p50},
+            {"p90", s.p90},
+            {"tornado", tornado}};
+}
+
 QJsonObject RateJson(const RiskReport& report, RateKind kind)
 {
     const RateStatistics& s = StatisticsOf(report, kind);
     QJsonArray tornado;
     for (const TornadoRow& row : SortedBySwing(report.tornado.rows, kind))
         tornado.append(TornadoRowJson(row, kind));
-    return {{"baseRate", RateOf(report.tornado.base, kind)},
-            {"p10", s.p10},
-            {"p50", s.p50},
-            {"p90", s.p90},
-            {"mean", s.mean},
-            {"hurdleProbability", s.hurdleProbability},
-            {"withRate", static_cast<qint64>(s.withRate)},
-            {"noRate", static_cast<qint64>(s.noRate)},
-            {"failed", static_cast<qint64>(report.failed)},
-            {"tornado", tornado}};
+    QJsonObject json{{"baseRate", RateOf(report.tornado.base, kind)},
+                     {"p10", s.p10},
+                     {"p50", s.p50},
+                     {"p90", s.p90},
+                     {"mean", s.mean},
+                     {"hurdleProbability", s.hurdleProbability},
+                     {"npvAtHurdleProbability", NpvAtHurdleProbability(report, kind)},
+                     {"withRate", static_cast<qint64>(s.withRate)},
+                     {"noRate", static_cast<qint64>(s.noRate)},
+                     {"failed", static_cast<qint64>(report.failed)},
+                     {"tornado", tornado},
+                     {"npv", OutcomeJson(report, OutcomeOf(Metric::Npv, kind))}};
+    if (kind == RateKind::Project)
+        json["breakEvenPrice"] = OutcomeJson(report, OutcomeOf(Metric::BreakEvenPrice, kind));
+    return json;
 }
 
 }  // namespace

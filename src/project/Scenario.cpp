@@ -1,7 +1,6 @@
 #include "Scenario.h"
 
 #include <limits>
-#include <utility>
 
 #include "ErrorMessage.h"
 #include "ResultTexts.h"
@@ -53,9 +52,10 @@ ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& docume
                                document.discounting);
 }
 
-ScenarioRates RunScenarioRates(const ProjectDocument& document)
+ScenarioRates RunScenarioRates(const ProjectDocument& document) { return RatesOf(RunScenario(document)); }
+
+ScenarioRates RatesOf(const ScenarioResult& result)
 {
-    ScenarioResult result = RunScenario(document);
     ScenarioRates rates;
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     rates.projectIRR = result.projectDone ? result.state.ProjectIRR : kNone;
@@ -64,7 +64,7 @@ ScenarioRates RunScenarioRates(const ProjectDocument& document)
     rates.projectNPV = valued ? result.value.project.npvMUSD : kNone;
     rates.explorationNPV = valued ? result.value.exploration.npvMUSD : kNone;
     rates.breakEvenPrice = valued ? result.value.breakEvenPriceUSDPerKWh : kNone;
-    rates.error = std::move(result.error);
+    rates.error = result.error;
     return rates;
 }
 

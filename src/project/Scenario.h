@@ -40,5 +40,7 @@ struct ScenarioRates {
     std::string error;  // empty when every figure was computed
 };
 ScenarioRates RunScenarioRates(const ProjectDocument& document);
+// The same figures of a result already run.
+ScenarioRates RatesOf(const ScenarioResult& result);
 
 }  // namespace ventaro

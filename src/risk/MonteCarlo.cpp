@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <map>
 #include <thread>
 #include <utility>
 
+#include "HurdleNpv.h"
 #include "Scenario.h"
 
 namespace ventaro {
@@ -23,14 +23,15 @@ struct Failure {
 
 class DrawRunner {
 public:
-    DrawRunner(const DrawPlan& plan, const RunControl& control, DrawResults& results)
-        : plan_(plan), control_(control), results_(results)
+    DrawRunner(const DrawPlan& plan, double hurdle, const RunControl& control, DrawResults& results)
+        : plan_(plan), hurdle_(hurdle), control_(control), results_(results)
     {
     }
 
     void Work(std::vector<Failure>& failures, bool reportsProgress)
     {
         ProjectDocument document = plan_.document;
+        HurdleNpv hurdleNpv(hurdle_, document.discounting);
         for (;;) {
             if (stop_.load(std::memory_order_relaxed)) return;
             if (control_.cancelled && control_.cancelled()) {
@@ -41,7 +42,7 @@ public:
             const int64_t first = next_.fetch_add(kBatch, std::memory_order_relaxed);
             if (first >= plan_.count) return;
             const int64_t end = std::min(first + kBatch, plan_.count);
-            for (int64_t index = first; index < end; ++index) Draw(index, document, failures);
+            for (int64_t index = first; index < end; ++index) Draw(index, document, hurdleNpv, failures);
             const int64_t done = done_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
             if (reportsProgress && control_.progress) control_.progress(done, plan_.count);
         }
@@ -50,19 +51,26 @@ public:
     bool cancelled() const { return cancelled_.load(); }
 
 private:
-    void Draw(int64_t index, ProjectDocument& document, std::vector<Failure>& failures)
+    void Draw(int64_t index, ProjectDocument& document, HurdleNpv& hurdleNpv, std::vector<Failure>& failures)
     {
         LayDraw(plan_, index, document);
-        ScenarioRates rates = RunScenarioRates(document);
+        const ScenarioResult result = RunScenario(document);
+        ScenarioRates rates = RatesOf(result);
         if (!rates.error.empty()) {
             failures.push_back({index, std::move(rates.error)});
-            rates.projectIRR = rates.explorationIRR = std::numeric_limits<double>::quiet_NaN();
+            ClearFigures(rates);
         }
-        results_.projectRates[index] = rates.projectIRR;
-        results_.explorationRates[index] = rates.explorationIRR;
+        const auto at = static_cast<size_t>(index);
+        results_.projectRates[at] = rates.projectIRR;
+        results_.explorationRates[at] = rates.explorationIRR;
+        results_.projectNpvs[at] = rates.projectNPV;
+        results_.explorationNpvs[at] = rates.explorationNPV;
+        results_.breakEvenPrices[at] = rates.breakEvenPrice;
+        results_.npvAtHurdle[at] = hurdleNpv.Reached(result);
     }
 
     const DrawPlan& plan_;
+    const double hurdle_;
     const RunControl& control_;
     DrawResults& results_;
     std::atomic<int64_t> next_{0};
@@ -97,12 +105,33 @@ void CollectFailures(std::vector<std::vector<Failure>>& perThread, DrawResults& 
 
 }  // namespace
 
-std::optional<DrawResults> RunDraws(const DrawPlan& plan, const RunControl& control)
+const std::vector<double>& ValuesOf(const DrawResults& results, Outcome outcome)
+{
+    switch (outcome) {
+        case Outcome::ProjectRate:
+            return results.projectRates;
+        case Outcome::ExplorationRate:
+            return results.explorationRates;
+        case Outcome::ProjectNpv:
+            return results.projectNpvs;
+        case Outcome::ExplorationNpv:
+            return results.explorationNpvs;
+        case Outcome::BreakEvenPrice:
+            break;
+    }
+    return results.breakEvenPrices;
+}
+
+std::optional<DrawResults> RunDraws(const DrawPlan& plan, double hurdle, const RunControl& control)
 {
     DrawResults results;
-    results.projectRates.resize(static_cast<size_t>(plan.count));
-    results.explorationRates.resize(static_cast<size_t>(plan.count));
-    DrawRunner runner(plan, control, results);
+    const auto count = static_cast<size_t>(plan.count);
+    for (std::vector<double>* values :
+         {&results.projectRates, &results.explorationRates, &results.projectNpvs, &results.explorationNpvs,
+          &results.breakEvenPrices})
+        values->resize(count);
+    results.npvAtHurdle.resize(count);
+    DrawRunner runner(plan, hurdle, control, results);
     const int threads = ThreadCount(control, plan.count);
     std::vector<std::vector<Failure>> failures(static_cast<size_t>(threads));
     std::vector<std::thread> helpers;

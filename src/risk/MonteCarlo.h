@@ -1,8 +1,9 @@
 #pragma once
 // Runs a plan's draws through the project and exploration calculation on several threads. Each
 // draw's result is stored at its index, so the results are the same for any number of threads.
-// Per draw only the two rates are kept (16 bytes); a failed draw also leaves its index and
-// message, held once per distinct message.
+// Per draw only what the statistics need is kept: the two rates, both NPVs, the break-even price
+// and which flows reach the hurdle by their NPV (41 bytes); a failed draw also leaves its index
+// and message, held once per distinct message.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "DrawPlan.h"
+#include "Outcomes.h"
 
 namespace ventaro {
 
@@ -29,11 +31,17 @@ struct DrawFailure {
 struct DrawResults {
     std::vector<double> projectRates;      // NaN: no rate, or a failed draw
     std::vector<double> explorationRates;  // the same
+    std::vector<double> projectNpvs;       // NaN: no NPV, or a failed draw
+    std::vector<double> explorationNpvs;   // the same
+    std::vector<double> breakEvenPrices;   // the same
+    std::vector<uint8_t> npvAtHurdle;      // HurdleNpv::Reached of each draw
     std::vector<DrawFailure> failures;     // ascending by index
     std::vector<std::string> messages;     // in the order of their first failing draw
 };
 
-// nullopt when cancelled: a cancelled run gives nothing partial.
-std::optional<DrawResults> RunDraws(const DrawPlan& plan, const RunControl& control = {});
+const std::vector<double>& ValuesOf(const DrawResults& results, Outcome outcome);
+
+// The hurdle is a fraction per year. nullopt when cancelled: a cancelled run gives nothing partial.
+std::optional<DrawResults> RunDraws(const DrawPlan& plan, double hurdle, const RunControl& control = {});
 
 }  // namespace ventaro

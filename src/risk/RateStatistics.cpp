@@ -74,7 +74,9 @@ RateStatistics SummariseRates(const std::vector<double>& rates, double hurdle, i
     statistics.p90 = Percentile(sorted, 0.9);
     statistics.mean = sorted.empty() ? kNaN : StoreDouble(sum / statistics.withRate);
     statistics.hurdleProbability =
-        statistics.draws == 0 ? kNaN : static_cast<double>(reaching) / static_cast<double>(statistics.draws);
+        statistics.draws == 0 || std::isnan(hurdle)
+            ? kNaN
+            : static_cast<double>(reaching) / static_cast<double>(statistics.draws);
     statistics.histogram = MakeHistogram(sorted, statistics.draws);
     return statistics;
 }

@@ -3,7 +3,8 @@
 // histogram with its cumulative curve. Draws without a rate (NaN, or not finite) are counted on
 // their own, never dropped: they take part in no percentile or mean, but they count in the
 // denominator of the hurdle's chance and of the cumulative curve, as draws that do not reach it.
-// So do failed draws, which the caller counts and leaves out of `rates`.
+// So do failed draws, which the caller counts and leaves out of `rates`. The same summary serves
+// any figure drawn (an NPV, a price), with its own threshold in place of the hurdle.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct RateStatistics {
     int64_t withRate = 0;
     int64_t noRate = 0;
     double p10 = 0, p50 = 0, p90 = 0, mean = 0;  // NaN without any rate
-    double hurdleProbability = 0;                // share of draws whose rate is at or above the hurdle
+    // Share of draws whose rate is at or above the hurdle; NaN for a NaN hurdle.
+    double hurdleProbability = 0;
     Histogram histogram;
 };
 

@@ -1,6 +1,9 @@
 #include "RiskAnalysis.h"
 
+#include <limits>
 #include <utility>
+
+#include "HurdleNpv.h"
 
 namespace ventaro {
 namespace {
@@ -21,6 +24,53 @@ std::vector<double> CountedRates(const std::vector<double>& rates, const std::ve
     return counted;
 }
 
+// The threshold whose chance each outcome's statistics give.
+double ThresholdOf(Outcome outcome, double hurdle)
+{
+    switch (outcome) {
+        case Outcome::ProjectRate:
+        case Outcome::ExplorationRate:
+            return hurdle;
+        case Outcome::ProjectNpv:
+        case Outcome::ExplorationNpv:
+            return 0;
+        case Outcome::BreakEvenPrice:
+            break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// For a report and a const report alike.
+template <typename Report>
+auto& StatisticsIn(Report& report, Outcome outcome)
+{
+    switch (outcome) {
+        case Outcome::ProjectRate:
+            return report.project;
+        case Outcome::ExplorationRate:
+            return report.exploration;
+        case Outcome::ProjectNpv:
+            return report.projectNpv;
+        case Outcome::ExplorationNpv:
+            return report.explorationNpv;
+        case Outcome::BreakEvenPrice:
+            break;
+    }
+    return report.breakEvenPrice;
+}
+
+// NaN when the hurdle could not discount: then no draw says anything by its NPV.
+double ShareReaching(const std::vector<uint8_t>& reached, RateKind kind)
+{
+    int64_t count = 0;
+    for (const uint8_t bits : reached) {
+        if (bits & kNoHurdleNpv) return std::numeric_limits<double>::quiet_NaN();
+        if (bits & HurdleBit(kind)) ++count;
+    }
+    return reached.empty() ? std::numeric_limits<double>::quiet_NaN()
+                           : static_cast<double>(count) / static_cast<double>(reached.size());
+}
+
 }  // namespace
 
 std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const RunControl& control)
@@ -29,24 +79,42 @@ std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const Ru
     report.plan = std::move(plan);
     report.hurdle = hurdle;
     report.tornado = RunTornado(report.plan.document, report.plan.inputs);
-    std::optional<DrawResults> draws = RunDraws(report.plan, control);
+    std::optional<DrawResults> draws = RunDraws(report.plan, hurdle, control);
     if (!draws) return std::nullopt;
     report.draws = std::move(*draws);
     const DrawResults& results = report.draws;
     report.failed = static_cast<int64_t>(results.failures.size());
-    report.project =
-        SummariseRates(CountedRates(results.projectRates, results.failures), hurdle, report.failed);
-    report.exploration =
-        SummariseRates(CountedRates(results.explorationRates, results.failures), hurdle, report.failed);
+    for (const Outcome outcome : kOutcomes) {
+        const std::vector<double>& values = ValuesOf(results, outcome);
+        const double threshold = ThresholdOf(outcome, hurdle);
+        // Without failures the values are summarised where they lie: no copy of a million doubles.
+        StatisticsIn(report, outcome) =
+            results.failures.empty()
+                ? SummariseRates(values, threshold)
+                : SummariseRates(CountedRates(values, results.failures), threshold, report.failed);
+    }
+    report.projectNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Project);
+    report.explorationNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Exploration);
     for (const std::string& message : results.messages) report.errors.push_back({message, 0});
     for (const DrawFailure& failure : results.failures)
         ++report.errors[static_cast<size_t>(failure.message)].count;
     return report;
 }
 
+const RateStatistics& StatisticsOf(const RiskReport& report, Outcome outcome)
+{
+    return StatisticsIn(report, outcome);
+}
+
 const RateStatistics& StatisticsOf(const RiskReport& report, RateKind kind)
 {
-    return kind == RateKind::Project ? report.project : report.exploration;
+    return StatisticsOf(report, OutcomeOf(Metric::RateOfReturn, kind));
+}
+
+double NpvAtHurdleProbability(const RiskReport& report, RateKind kind)
+{
+    return kind == RateKind::Project ? report.projectNpvAtHurdleProbability
+                                     : report.explorationNpvAtHurdleProbability;
 }
 
 }  // namespace ventaro

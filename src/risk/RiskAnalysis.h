@@ -1,7 +1,8 @@
 #pragma once
 // A whole risk analysis of one document: the tornado, then the Monte Carlo draws and what they
-// say for the project rate and the rate after exploration. The window and the command line both
-// run this, so they give the same figures for the same inputs and seed.
+// say for each outcome (Outcomes.h): both rates of return, both NPVs and the break-even price.
+// The window and the command line both run this, so they give the same figures for the same
+// inputs and seed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,8 +32,15 @@ struct RiskReport {
     double hurdle = kDefaultHurdle;
     Tornado tornado;
     DrawResults draws;
-    RateStatistics project;
+    RateStatistics project;  // the rates of return
     RateStatistics exploration;
+    RateStatistics projectNpv;  // its chance: NPV >= 0 at the document's discount rate
+    RateStatistics explorationNpv;
+    RateStatistics breakEvenPrice;  // no chance (NaN)
+    // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it);
+    // NaN for a hurdle the discounting cannot take.
+    double projectNpvAtHurdleProbability = 0;
+    double explorationNpvAtHurdleProbability = 0;
     std::vector<ErrorCount> errors;  // failed draws by message, in the order first met
     int64_t failed = 0;
 };
@@ -40,6 +48,9 @@ struct RiskReport {
 // The hurdle is a fraction per year. nullopt when cancelled.
 std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const RunControl& control = {});
 
+const RateStatistics& StatisticsOf(const RiskReport& report, Outcome outcome);
+// Of the flow's rate of return.
 const RateStatistics& StatisticsOf(const RiskReport& report, RateKind kind);
+double NpvAtHurdleProbability(const RiskReport& report, RateKind kind);
 
 }  // namespace ventaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace ventaro {
 namespace {
@@ -12,23 +13,18 @@ TornadoEnd RunEnd(ProjectDocument document, RiskInput input, double figure)
     TornadoEnd end{FigureText(figure), {}};
     InputText(document, input) = end.text;
     end.rates = RunScenarioRates(document);
-    if (!end.rates.error.empty())
-        end.rates.projectIRR = end.rates.explorationIRR = std::numeric_limits<double>::quiet_NaN();
+    if (!end.rates.error.empty()) ClearFigures(end.rates);
     return end;
 }
 
-double Swing(const TornadoRow& row, RateKind kind)
+double Swing(const TornadoRow& row, Outcome outcome)
 {
-    const double swing = std::fabs(RateOf(row.high.rates, kind) - RateOf(row.low.rates, kind));
+    const double swing =
+        std::fabs(OutcomeValue(row.high.rates, outcome) - OutcomeValue(row.low.rates, outcome));
     return std::isnan(swing) ? std::numeric_limits<double>::infinity() : swing;
 }
 
 }  // namespace
-
-double RateOf(const ScenarioRates& rates, RateKind kind)
-{
-    return kind == RateKind::Project ? rates.projectIRR : rates.explorationIRR;
-}
 
 Tornado RunTornado(const ProjectDocument& document, const std::vector<VariedInput>& inputs)
 {
@@ -40,12 +36,17 @@ Tornado RunTornado(const ProjectDocument& document, const std::vector<VariedInpu
     return tornado;
 }
 
-std::vector<TornadoRow> SortedBySwing(std::vector<TornadoRow> rows, RateKind kind)
+std::vector<TornadoRow> SortedBySwing(std::vector<TornadoRow> rows, Outcome outcome)
 {
-    std::stable_sort(rows.begin(), rows.end(), [kind](const TornadoRow& a, const TornadoRow& b) {
-        return Swing(a, kind) > Swing(b, kind);
+    std::stable_sort(rows.begin(), rows.end(), [outcome](const TornadoRow& a, const TornadoRow& b) {
+        return Swing(a, outcome) > Swing(b, outcome);
     });
     return rows;
+}
+
+std::vector<TornadoRow> SortedBySwing(std::vector<TornadoRow> rows, RateKind kind)
+{
+    return SortedBySwing(std::move(rows), OutcomeOf(Metric::RateOfReturn, kind));
 }
 
 }  // namespace ventaro

@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "Outcomes.h"
 #include "ProjectDocument.h"
 #include "RiskInputs.h"
 #include "Scenario.h"
 
 namespace ventaro {
 
-enum class RateKind { Project, Exploration };
-
 struct TornadoEnd {
     std::string text;     // the input's text at this end
-    ScenarioRates rates;  // NaN rates where there is no rate; a failed end has its message
+    ScenarioRates rates;  // NaN figures where there are none; a failed end has its message and no figure
 };
 
 struct TornadoRow {
@@ -28,12 +27,12 @@ struct Tornado {
     std::vector<TornadoRow> rows;  // in the order of the varied inputs
 };
 
-double RateOf(const ScenarioRates& rates, RateKind kind);
-
 Tornado RunTornado(const ProjectDocument& document, const std::vector<VariedInput>& inputs);
 
-// Widest swing first (|rate at high - rate at low|); a row with an end without a rate leads, as
-// its swing has no bound. Equal swings keep the inputs' order.
+// Widest swing of the outcome first (|value at high - value at low|); a row with an end without a
+// value leads, as its swing has no bound. Equal swings keep the inputs' order.
+std::vector<TornadoRow> SortedBySwing(std::vector<TornadoRow> rows, Outcome outcome);
+// By the swing of the flow's rate of return.
 std::vector<TornadoRow> SortedBySwing(std::vector<TornadoRow> rows, RateKind kind);
 
 }  // namespace ventaro

@@ -33,6 +33,28 @@ void ExpectSameRates(double json, double direct)
         EXPECT_EQ(json, direct);
 }
 
+// An NPV's or the break-even price's object against the report: same draws, same tornado ends.
+void ExpectOutcomeJson(const QJsonObject& json, const RiskReport& report, Outcome outcome)
+{
+    const RateStatistics& s = StatisticsOf(report, outcome);
+    ExpectSameRates(Rate(json["base"]), OutcomeValue(report.tornado.base, outcome));
+    ExpectSameRates(Rate(json["mean"]), s.mean);
+    ExpectSameRates(Rate(json["p10"]), s.p10);
+    ExpectSameRates(Rate(json["p50"]), s.p50);
+    ExpectSameRates(Rate(json["p90"]), s.p90);
+    const QJsonArray tornado = json["tornado"].toArray();
+    const std::vector<TornadoRow> rows = SortedBySwing(report.tornado.rows, outcome);
+    ASSERT_EQ(tornado.size(), static_cast<qsizetype>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = tornado[static_cast<qsizetype>(i)].toObject();
+        EXPECT_EQ(row.keys(), QStringList({"high", "highText", "input", "low", "lowText"}));
+        EXPECT_EQ(row["input"].toString(), RiskInputKey(rows[i].input));
+        EXPECT_EQ(row["highText"].toString().toStdString(), rows[i].high.text);
+        ExpectSameRates(Rate(row["low"]), OutcomeValue(rows[i].low.rates, outcome));
+        ExpectSameRates(Rate(row["high"]), OutcomeValue(rows[i].high.rates, outcome));
+    }
+}
+
 TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
 {
     const CalcOutcome outcome = RunCalcInProcess(
@@ -57,6 +79,9 @@ TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
         EXPECT_EQ(rate["p90"].toDouble(), s.p90);
         EXPECT_EQ(rate["mean"].toDouble(), s.mean);
         EXPECT_EQ(rate["hurdleProbability"].toDouble(), s.hurdleProbability);
+        EXPECT_EQ(rate["npvAtHurdleProbability"].toDouble(), NpvAtHurdleProbability(report, kind));
+        ExpectOutcomeJson(rate["npv"].toObject(), report, OutcomeOf(Metric::Npv, kind));
+        EXPECT_EQ(rate.contains("breakEvenPrice"), kind == RateKind::Project);
         EXPECT_EQ(rate["noRate"].toInteger(), s.noRate);
         EXPECT_EQ(rate["failed"].toInteger(), 0);
         const QJsonArray tornado = rate["tornado"].toArray();
@@ -70,7 +95,35 @@ TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
             ExpectSameRates(Rate(row["highRate"]), RateOf(rows[i].high.rates, kind));
         }
     }
+    ExpectOutcomeJson(json["project"]["breakEvenPrice"].toObject(), report, Outcome::BreakEvenPrice);
     EXPECT_TRUE(json["errors"].toArray().isEmpty());
+}
+
+// Without energy sold there is no rate and no break-even price, but there are NPVs.
+TEST(CalcRisk, FiguresThereAreNoneOfAreNull)
+{
+    const CalcOutcome outcome = RunCalcInProcess({"--risk", "100", "--set", "capacityFactor=0"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject project = JsonOf(outcome.out)["project"].toObject();
+    EXPECT_TRUE(project["p50"].isNull());
+    EXPECT_EQ(project["npvAtHurdleProbability"].toDouble(), 0);
+    const QJsonObject price = project["breakEvenPrice"].toObject();
+    for (const char* key : {"base", "mean", "p10", "p50", "p90"}) {
+        EXPECT_TRUE(price[key].isNull()) << key;
+        EXPECT_TRUE(project["npv"][key].isDouble()) << key;
+    }
+    ASSERT_EQ(price["tornado"].toArray().size(), 4);  // the four value rows
+    for (const QJsonValue row : price["tornado"].toArray()) {
+        EXPECT_TRUE(row["low"].isNull());
+        EXPECT_TRUE(row["high"].isNull());
+    }
+
+    // A hurdle that cannot discount has no NPV at it, while every rate is above it.
+    const QJsonObject below = JsonOf(RunCalcInProcess({"--risk", "100", "--hurdle", "-150%"}).out);
+    for (const char* flow : {"project", "exploration"}) {
+        EXPECT_TRUE(below[flow]["npvAtHurdleProbability"].isNull()) << flow;
+        EXPECT_EQ(below[flow]["hurdleProbability"].toDouble(), 1) << flow;
+    }
 }
 
 TEST(CalcRisk, FailedDrawsAreListedByMessage)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,8 @@
 #include "DrawsCsv.h"
 #include "RiskAnalysis.h"
 #include "Scenario.h"
+#include "TestRows.h"
+#include "numtext.h"
 
 namespace ventaro {
 namespace {
@@ -51,6 +55,8 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 TEST(MonteCarlo, SameSeedSameResultsWhateverTheThreads)
 {
     RiskRequest request = Request(1000);
@@ -86,6 +92,66 @@ TEST(MonteCarlo, EachDrawIsTheModelRunOnItsTexts)
         EXPECT_EQ(report.draws.explorationRates[index], direct.exploration.ExpIRR) << "draw " << index;
     }
 }
+
+struct ThreadsRow {
+    const char* name;
+    int threads;
+    const char* makeUpCostMax;  // "" keeps the default project's
+};
+
+class OutcomeStatistics : public ::testing::TestWithParam<ThreadsRow> {};
+
+// Every outcome's figures from each draw run alone through RunScenarioRates, failed draws left
+// out: the same doubles whatever the number of threads.
+TEST_P(OutcomeStatistics, EqualThoseOfEachDrawRunAlone)
+{
+    RiskRequest request = Request(240);
+    if (*GetParam().makeUpCostMax) request.document.makeUpCost.max = GetParam().makeUpCostMax;
+    const RiskReport report = Analyse(request, GetParam().threads);
+    EXPECT_EQ(report.failed > 0, *GetParam().makeUpCostMax != '\0');
+    EXPECT_GT(report.projectNpv.withRate, 0);
+    std::array<std::vector<double>, kOutcomeCount> values;
+    ProjectDocument document = report.plan.document;
+    for (int64_t index = 0; index < report.plan.count; ++index) {
+        LayDraw(report.plan, index, document);
+        const ScenarioRates rates = RunScenarioRates(document);
+        if (!rates.error.empty()) continue;
+        for (const Outcome outcome : kOutcomes) {
+            const double value = OutcomeValue(rates, outcome);
+            if (std::isfinite(value)) values[static_cast<size_t>(outcome)].push_back(value);
+        }
+    }
+    for (const Outcome outcome : kOutcomes) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        std::vector<double> sorted = values[static_cast<size_t>(outcome)];
+        long double sum = 0;
+        int64_t nonNegative = 0;
+        for (const double value : sorted) {
+            sum += value;
+            if (value >= 0) ++nonNegative;
+        }
+        std::sort(sorted.begin(), sorted.end());
+        const RateStatistics& s = StatisticsOf(report, outcome);
+        EXPECT_EQ(s.withRate, static_cast<int64_t>(sorted.size()));
+        EXPECT_EQ(s.draws, report.plan.count);
+        EXPECT_TRUE(SameBits(s.p10, Percentile(sorted, 0.1))) << s.p10;
+        EXPECT_TRUE(SameBits(s.p50, Percentile(sorted, 0.5))) << s.p50;
+        EXPECT_TRUE(SameBits(s.p90, Percentile(sorted, 0.9))) << s.p90;
+        const double mean =
+            sorted.empty() ? std::nan("") : StoreDouble(sum / static_cast<long double>(sorted.size()));
+        EXPECT_TRUE(SameBits(s.mean, mean)) << s.mean;
+        if (outcome == Outcome::ProjectNpv || outcome == Outcome::ExplorationNpv) {
+            EXPECT_EQ(s.hurdleProbability, static_cast<double>(nonNegative) / report.plan.count);
+        }
+    }
+    EXPECT_TRUE(std::isnan(report.breakEvenPrice.hurdleProbability));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, OutcomeStatistics,
+                         ::testing::Values(ThreadsRow{"One", 1, ""}, ThreadsRow{"Seven", 7, ""},
+                                           // most draws fail, the rest have NPVs but no rate
+                                           ThreadsRow{"SevenSomeFailing", 7, "1e20"}),
+                         test::RowName<ThreadsRow>);
 
 struct Recount {
     int64_t noRate = 0;
@@ -161,7 +227,8 @@ TEST(MonteCarlo, ProgressRisesToTheCount)
         EXPECT_EQ(total, 500);
         reported.push_back(done);
     };
-    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), control).has_value());
+    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), kDefaultHurdle, control)
+                    .has_value());
     ASSERT_FALSE(reported.empty());
     for (size_t i = 1; i < reported.size(); ++i) EXPECT_GT(reported[i], reported[i - 1]);
     EXPECT_LE(reported.back(), 500);
@@ -188,17 +255,22 @@ TEST(Tornado, EndsEqualDirectCalculationsAtThoseEnds)
     EXPECT_EQ(report.tornado.rows[4].low.text, "0.85");
 }
 
-TEST(Tornado, SortedByWidestSwing)
+TEST(Tornado, SortedByTheWidestSwingOfEachOutcome)
 {
     const RiskReport report = Analyse(Request(100), 0);
-    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
-        const std::vector<TornadoRow> rows = SortedBySwing(report.tornado.rows, kind);
+    for (const Outcome outcome : kOutcomes) {
+        const std::vector<TornadoRow> rows = SortedBySwing(report.tornado.rows, outcome);
         ASSERT_EQ(rows.size(), 5u);
-        const auto swing = [kind](const TornadoRow& row) {
-            return std::fabs(RateOf(row.high.rates, kind) - RateOf(row.low.rates, kind));
+        const auto swing = [outcome](const TornadoRow& row) {
+            return std::fabs(OutcomeValue(row.high.rates, outcome) - OutcomeValue(row.low.rates, outcome));
         };
-        for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(swing(rows[i - 1]), swing(rows[i]));
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GE(swing(rows[i - 1]), swing(rows[i])) << static_cast<int>(outcome);
     }
+    // The rate's order is the project rate's.
+    const std::vector<TornadoRow> byRate = SortedBySwing(report.tornado.rows, RateKind::Project);
+    const std::vector<TornadoRow> byOutcome = SortedBySwing(report.tornado.rows, Outcome::ProjectRate);
+    for (size_t i = 0; i < byRate.size(); ++i) EXPECT_EQ(byRate[i].input, byOutcome[i].input);
 }
 
 TEST(Tornado, AnEndWithoutARateLeads)
