@@ -10,6 +10,7 @@
 #include "ResultsExport.h"
 #include "RiskJson.h"
 #include "Scenario.h"
+#include "SteamFieldCommand.h"
 
 namespace ventaro {
 namespace {
@@ -97,6 +98,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
         return kExitOk;
     }
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
+    if (request->steamField) return RunSteamFieldCommand(*base.document, request->format, streams);
     return RunOnce(*base.document, request->format, streams);
 }
 

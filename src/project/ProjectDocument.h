@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Discounting.h"
+#include "SteamFieldInputs.h"
 #include "model.h"
 
 namespace ventaro {
@@ -37,6 +38,8 @@ struct ProjectDocument {
     // The investor's figures; no part of the cash flow.
     std::string discountRate;           // fraction per year
     Discounting discounting = Discounting::EndOfYear;
+    // The steam field's screening inputs; no part of the cash flow.
+    SteamFieldSettings steamField;
 };
 
 bool operator==(const ValueRow& a, const ValueRow& b);

@@ -15,6 +15,7 @@
 
 #include "JsonText.h"
 #include "RoundTripText.h"
+#include "SteamFieldKeys.h"
 
 namespace ventaro {
 namespace {
@@ -158,6 +159,7 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
     if (key == kDiscountingKey) return TakeDiscounting(value, document.discounting);
     if (key == kDurationKey) return TakeDuration(value, document.constructionYears);
     if (key == kSlidersKey) return TakeSliders(value, document.yearSliders);
+    if (key == kSteamFieldKey) return TakeSteamField(value, document.steamField);
     known = false;
     return {};
 }
@@ -296,7 +298,11 @@ ProjectReadResult SetProjectKey(const QString& assignment, const ProjectDocument
     const QString name = key.left(dot);
     const QString part = dot < 0 ? QString() : key.mid(dot + 1);
     QJsonValue value(text);
-    if (dot >= 0) {
+    if (dot >= 0 && name == kSteamFieldKey) {
+        const std::optional<QJsonValue> member = SteamFieldSetting(part, text);
+        if (!member) return Refused(source, "unknown key " + Quoted(key));
+        value = *member;
+    } else if (dot >= 0) {
         const bool isRow = std::any_of(std::begin(kRowKeys), std::end(kRowKeys),
                                        [&name](const RowKey& row) { return name == row.name; });
         if (!isRow || !(part == "min" || part == "max" || part == "value" || part == "position"))
@@ -363,6 +369,8 @@ QByteArray SerializeProject(const ProjectDocument& document)
     }
     AppendKey(out, kDiscountingKey);
     AppendJsonString(out, DiscountingKey(document.discounting));
+    out += ",\n  ";
+    AppendSteamField(out, document.steamField);
     out += "\n}\n";
     return out;
 }

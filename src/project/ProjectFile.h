@@ -12,8 +12,9 @@
 
 namespace ventaro {
 
-// Version 2 added the discount rate and the discounting; a version 1 file reads with their defaults.
-inline constexpr int kProjectFormatVersion = 2;
+// Version 2 added the discount rate and the discounting, version 3 the steam field; an older file
+// reads with their defaults.
+inline constexpr int kProjectFormatVersion = 3;
 
 // A refused file or setting: `message` is one sentence for the user, naming the file (when there
 // is one) and the problem.
