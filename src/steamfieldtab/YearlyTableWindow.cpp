@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "ErrorReport.h"
 #include "SteamFieldExport.h"
 #include "files/FileDialogs.h"
@@ -39,7 +41,8 @@ YearlyTableWindow::YearlyTableWindow(QWidget* parent) : QDialog(parent), table_(
 void YearlyTableWindow::show(const SteamFieldSchedule& schedule)
 {
     schedule_ = schedule;
-    // The cells are the clipboard's text, so what is seen is what is copied.
+    // The cells are the clipboard's columns rounded for reading; Copy and Export keep every digit.
+    const int decimals[] = {0, 3, 3, 3, 0, 2, 2, 3, 0};
     const QList<QByteArray> lines = SteamFieldTable(schedule, '\t').split('\n');
     const QList<QByteArray> header = lines.front().split('\t');
     table_->clear();
@@ -49,8 +52,13 @@ void YearlyTableWindow::show(const SteamFieldSchedule& schedule)
         table_->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(header[column])));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const QList<QByteArray> cells = lines[row + 1].split('\t');
-        for (int column = 0; column < cells.size(); ++column)
-            table_->setItem(row, column, new QTableWidgetItem(QString::fromUtf8(cells[column])));
+        for (int column = 0; column < cells.size(); ++column) {
+            const QString cell = QString::fromUtf8(cells[column]);
+            const bool number = column < static_cast<int>(std::size(decimals));
+            auto* item = new QTableWidgetItem(number ? QString::number(cell.toDouble(), 'f', decimals[column]) : cell);
+            if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, column, item);
+        }
     }
     table_->resizeColumnsToContents();
     QDialog::show();

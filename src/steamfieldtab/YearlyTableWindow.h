@@ -1,6 +1,7 @@
 #pragma once
 // The steam field's yearly table in a window of its own (the tab has no room for it): the years as
-// rows, copied to the clipboard as tab-separated cells or exported as CSV.
+// rows, rounded for reading; copied to the clipboard as tab-separated cells or exported as CSV with
+// every digit.
 #include <QDialog>
 
 #include "SteamFieldSchedule.h"
