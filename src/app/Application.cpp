@@ -8,6 +8,7 @@
 #include "ReportCommand.h"
 #include "RiskCommand.h"
 #include "ScenarioCommands.h"
+#include "SteamFieldPage.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
 
@@ -26,6 +27,7 @@ void AddWindows(ProjectHost& host)
     AddRiskCommand(host);
     AddScenarioCommands(host);
     AddReportCommand(host);
+    AddSteamFieldPage(host);
 }
 
 int RunWindow(const QString& file)

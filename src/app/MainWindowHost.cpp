@@ -32,6 +32,11 @@ void MainWindowHost::addPage(const QString& caption, std::function<QWidget*(QWid
     form_.AddPage(caption, std::move(build));
 }
 
+void MainWindowHost::fillPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build)
+{
+    form_.FillPage(caption, std::move(build));
+}
+
 QAction* MainWindowHost::addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run)
 {
     return form_.Menu().addActionBeforeLastGroup(text, keys, this, std::move(run));

@@ -18,6 +18,7 @@ public:
     void openCase(const ProjectDocument& document) override;
     void calculate() override;
     void addPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build) override;
+    void fillPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build) override;
     QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run) override;
     QString filePath() const override;
     QWidget& window() override;

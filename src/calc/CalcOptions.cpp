@@ -16,6 +16,7 @@ constexpr const char* kBatch = "batch";
 constexpr const char* kRisk = "risk";
 constexpr const char* kSeed = "seed";
 constexpr const char* kHurdle = "hurdle";
+constexpr const char* kSteamField = "steam-field";
 
 // The user's text as a message quotes it.
 QString Quoted(const QString& text) { return '"' + QString::fromStdString(VisibleText(text.toStdString())) + '"'; }
@@ -103,6 +104,9 @@ void AddCalcOptions(QCommandLineParser& parser)
                       "N"});
     parser.addOption({kSeed, "The risk analysis' seed (default 1).", "S"});
     parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10% (the default).", "R"});
+    parser.addOption({kSteamField,
+                      "The steam field's make-up schedule and totals (text, json, or csv of the yearly "
+                      "table) instead of the cash flow."});
     parser.addPositionalArgument("FILE", "A project file; without one, the start-up defaults.", "[FILE]");
 }
 
@@ -132,6 +136,11 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
     }
 
     if (!ReadRiskOptions(parser, request, error)) return std::nullopt;
+    request.steamField = parser.isSet(kSteamField);
+    if (request.steamField && (request.batch || request.riskDraws)) {
+        error = QString("--steam-field does not go with --") + (request.batch ? kBatch : kRisk);
+        return std::nullopt;
+    }
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -22,6 +22,7 @@ struct CalcRequest {
     std::optional<int64_t> riskDraws;  // --risk N: a risk analysis of N draws
     uint64_t seed = kDefaultSeed;
     double hurdle = kDefaultHurdle;  // fraction per year
+    bool steamField = false;         // --steam-field: the steam field's schedule instead of the cash flow
     bool help = false;
     bool keys = false;  // --keys: list the keys --set takes
     bool version = false;

@@ -14,6 +14,7 @@
 #include "RiskJson.h"
 #include "Scenario.h"
 #include "KeyList.h"
+#include "SteamFieldCommand.h"
 
 namespace ventaro {
 namespace {
@@ -98,6 +99,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     if (!base.document) return UsageError(streams, base.error.message);
     if (request->batch) return Finish(streams, RunBatch(*base.document, streams.in, streams.out), kExitOk);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
+    if (request->steamField) return RunSteamFieldCommand(*base.document, request->format, streams);
     return RunOnce(*base.document, request->format, streams);
 }
 

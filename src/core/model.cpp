@@ -57,6 +57,8 @@ DArray CostWeightsFromSliders(const ProjectInputs& window, int32_t duration)
     return weights;
 }
 
+}  // namespace
+
 int32_t CampaignCountOf(int32_t commercialPeriod, int32_t wellInterval)
 {
     // Formed in 64 bits: a commercial period near -2^31 must not wrap before the division.
@@ -67,6 +69,8 @@ int32_t CampaignCountOf(int32_t commercialPeriod, int32_t wellInterval)
         throw CalcError(msg::kRangeCheck);
     return static_cast<int32_t>(count);
 }
+
+namespace {
 
 // Entry i is the commercial year of campaign i. A year outside the commercial period, or beyond
 // what a 16-bit entry holds, is entered as 0: no campaign, rather than a charge to a wrong year.

@@ -66,6 +66,10 @@ struct ExplorationResult {
 // make-up campaign schedule. A campaign year outside the commercial period or beyond 16 bits is
 // entered as 0, which charges nothing.
 void ReadProjectInputs(const ProjectInputs& window, ProjectState& state);
+// How many make-up campaigns a commercial period holds at one every `wellInterval` years: the
+// period less its first six years, divided and rounded half to even. Campaign i falls in
+// commercial year i × wellInterval. Throws CalcError for an interval of 0 or a count beyond 32 bits.
+int32_t CampaignCountOf(int32_t commercialPeriod, int32_t wellInterval);
 // The joined cash flow before tax (investment years, then commercial years).
 void BuildProjectCashFlow(ProjectState& state);
 // Taxes every year whose cash flow is above zero; a separate step because the project chart is

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 #include "ProjectDocument.h"
 #include "Scenario.h"
@@ -37,6 +38,12 @@ public:
     virtual void calculate() = 0;
     // A page after the existing ones, its content made by `build` when it is first shown.
     virtual void addPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build) = 0;
+    // The existing empty page of that caption, filled by `build` when it is first shown; a new
+    // page after the others where there is none.
+    virtual void fillPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build)
+    {
+        addPage(caption, std::move(build));
+    }
     // A menu command ahead of the last group (Quit).
     virtual QAction* addCommand(const QString& text, const QKeySequence& keys, std::function<void()> run) = 0;
     // The open project file's path; empty while the project has no file.

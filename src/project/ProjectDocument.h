@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Discounting.h"
+#include "SteamFieldInputs.h"
 #include "model.h"
 
 namespace ventaro {
@@ -43,6 +44,8 @@ struct ProjectDocument {
     // Cases kept beside the project to compare with it; no part of its calculation. A pin's own
     // inputs hold no pins.
     std::vector<PinnedScenario> scenarios;
+    // The steam field's screening inputs; no part of the cash flow.
+    SteamFieldSettings steamField;
 };
 
 // A case the user kept under a name: its inputs only, since its results are recomputed from them.

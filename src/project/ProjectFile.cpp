@@ -19,6 +19,7 @@
 #include "RoundTripText.h"
 #include "ScenarioList.h"
 #include "SliderValue.h"
+#include "SteamFieldKeys.h"
 
 namespace ventaro {
 namespace {
@@ -210,6 +211,7 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
     if (key == kDiscountingKey) return TakeDiscounting(value, document.discounting);
     if (key == kDurationKey) return TakeDuration(value, document.constructionYears);
     if (key == kSlidersKey) return TakeSliders(value, document.yearSliders);
+    if (key == kSteamFieldKey) return TakeSteamField(value, document.steamField);
     known = false;
     return {};
 }
@@ -395,7 +397,11 @@ Problem SetKey(const QString& assignment, ProjectDocument& document, RowSettings
     const QString name = key.left(dot);
     const QString part = dot < 0 ? QString() : key.mid(dot + 1);
     QJsonValue value(text);
-    if (dot >= 0) {
+    if (dot >= 0 && name == kSteamFieldKey) {
+        const std::optional<QJsonValue> member = SteamFieldSetting(part, text);
+        if (!member) return UnknownKey(key);
+        value = *member;
+    } else if (dot >= 0) {
         const bool isRow = std::any_of(std::begin(kRowKeys), std::end(kRowKeys),
                                        [&name](const RowKey& row) { return name == row.name; });
         if (!isRow || !(part == "min" || part == "max" || part == "value" || part == "position"))
@@ -460,6 +466,7 @@ std::vector<ProjectKey> ProjectKeys()
     for (const TextKey& text : kValueKeys) keys.push_back({text.name, text.unit});
     keys.push_back({kDiscountingKey, QString("%1 or %2").arg(DiscountingKey(Discounting::EndOfYear),
                                                               DiscountingKey(Discounting::FirstYearUndiscounted))});
+    for (const auto& [key, unit] : SteamFieldKeyList()) keys.push_back({key, unit});
     return keys;
 }
 
@@ -501,6 +508,8 @@ QByteArray ProjectKeysText(const ProjectDocument& document, int indent)
     }
     AppendKey(out, spaces, kDiscountingKey);
     AppendJsonString(out, DiscountingKey(document.discounting));
+    out += ",\n" + spaces;
+    AppendSteamField(out, document.steamField);
     return out;
 }
 

@@ -14,8 +14,9 @@
 
 namespace ventaro {
 
-// Version 2 added the discount rate and the discounting; a version 1 file reads with their defaults.
-// Version 4 added the pinned scenarios, which a reader that ignored them would lose on saving.
+// Version 2 added the discount rate and the discounting, version 3 the steam field (an older file
+// reads with their defaults), version 4 the pinned scenarios, which a reader that ignored them
+// would lose on saving.
 inline constexpr int kProjectFormatVersion = 4;
 
 // A refused file or setting: `message` is one sentence for the user, naming the file (when there

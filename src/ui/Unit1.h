@@ -85,6 +85,9 @@ public:
     void CalculateProject();
     // A page after the existing ones, its content made by `build` the first time it is shown.
     void AddPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build);
+    // The existing empty page of that caption gets the content `build` makes the first time it is
+    // shown, keeping its place; without such a page, as AddPage.
+    void FillPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build);
     // The results both charts show, while they come from one calculation that ran to its end.
     const ScenarioResult* ShownResults() const { return shown_ ? &*shown_ : nullptr; }
     // The chart of the page in front; the project chart in front of the empty Steam Field page.

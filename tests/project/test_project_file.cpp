@@ -39,7 +39,24 @@ constexpr const char* kDefaultFile = R"({
   "explorationPortion": "0.1",
   "maxExplorationCostMUSD": "35",
   "discountRate": "0.08",
-  "discounting": "end-of-year"
+  "discounting": "end-of-year",
+  "steamField": {
+    "wellOutputMW": "5",
+    "initialWells": "",
+    "reserveMargin": "0.1",
+    "decline": "exponential",
+    "declineExponent": "0.5",
+    "declineRate": "0.05",
+    "plateauYears": "0",
+    "successRate": "1",
+    "injectorsPerProducer": "0",
+    "policy": "hold",
+    "campaignYears": "5",
+    "rigLimit": "",
+    "wellCost": "project",
+    "wellDepthM": "2000",
+    "costCoefficients": ["0.2818", "1275.5213", "632315"]
+  }
 }
 )";
 
@@ -63,6 +80,13 @@ ProjectDocument ChangedProject()
     document.maxExplorationCost = "";
     document.discountRate = "12 %";
     document.discounting = Discounting::FirstYearUndiscounted;
+    document.steamField.wellOutputMW = "7.5";
+    document.steamField.initialWells = "12";
+    document.steamField.decline = DeclineKind::Hyperbolic;
+    document.steamField.policy = MakeUpPolicy::Campaigns;
+    document.steamField.rigLimit = "3";
+    document.steamField.wellCost = WellCostSource::Depth;
+    document.steamField.costCoefficients = {"0.3", "1e3", "5e5"};
     return document;
 }
 
@@ -112,8 +136,32 @@ TEST(ProjectFile, VersionOneFileOpensUnchangedWithTheDefaultDiscounting)
     ProjectDocument expected = DefaultProject();
     expected.discountRate = base.discountRate;  // a key the file leaves out keeps the base's
     expected.discounting = base.discounting;
+    expected.steamField = base.steamField;
     EXPECT_TRUE(*read.document == expected);
     EXPECT_TRUE(*ParseProject(QByteArray::fromStdString(versionOne), "old.ventaro").document == DefaultProject());
+}
+
+// A version 2 file has no steam field: it opens as it did, with the steam field's defaults.
+TEST(ProjectFile, VersionTwoFileOpensUnchangedWithTheDefaultSteamField)
+{
+    std::string versionTwo = kDefaultFile;
+    versionTwo.replace(versionTwo.find("\"version\": 4"), 12, "\"version\": 2");
+    versionTwo.erase(versionTwo.find(",\n  \"steamField\""), std::string::npos);
+    versionTwo += "\n}\n";
+    const ProjectReadResult read = ParseProject(QByteArray::fromStdString(versionTwo), "old.ventaro");
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    EXPECT_TRUE(*read.document == DefaultProject());
+}
+
+TEST(ProjectFile, SteamFieldMembersAreOptional)
+{
+    const ProjectReadResult read = ParseProject(
+        R"({"steamField": {"declineRate": 0.08, "decline": "harmonic", "note": 1}})", "p.ventaro");
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    ProjectDocument expected = DefaultProject();
+    expected.steamField.declineRate = "0.08";
+    expected.steamField.decline = DeclineKind::Harmonic;
+    EXPECT_TRUE(*read.document == expected);
 }
 
 TEST(ProjectFile, HandWrittenFileNeedsNoFormatLine)
@@ -159,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
         RefusedFile{"NewerVersion", Valid(R"("version": 5)"),
                     "format version 5 is newer than this program reads (4)"},
+        RefusedFile{"SteamFieldNotAnObject", Valid(R"("steamField": 5)"), R"("steamField" must be an object)"},
+        RefusedFile{"SteamFieldUnknownDecline", Valid(R"("steamField": {"decline": "linear"})"),
+                    R"("steamField.decline" must be one of "exponential", "harmonic", "hyperbolic")"},
+        RefusedFile{"SteamFieldCoefficientsNotThree", Valid(R"("steamField": {"costCoefficients": [1, 2]})"),
+                    R"("steamField.costCoefficients" must be a list of three numbers a, b, c)"},
         RefusedFile{"UnknownDiscounting", Valid(R"("discounting": "mid-year")"),
                     R"("discounting" must be "end-of-year" or "first-year-undiscounted")"},
         RefusedFile{"VersionNotANumber", Valid(R"("version": "1")"),
@@ -247,6 +300,14 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"Duration", {"constructionYears=7"}, [](ProjectDocument& d) { d.constructionYears = 7; }, ""},
         Setting{"Sliders", {"yearSliderPositions=[1, 2,3,4,5,6,7,8]"},
                 [](ProjectDocument& d) { d.yearSliders = {1, 2, 3, 4, 5, 6, 7, 8}; }, ""},
+        Setting{"SteamFieldMember", {"steamField.declineRate=0.05"},
+                [](ProjectDocument& d) { d.steamField.declineRate = "0.05"; }, ""},
+        Setting{"SteamFieldPolicy", {"steamField.policy=none"},
+                [](ProjectDocument& d) { d.steamField.policy = MakeUpPolicy::None; }, ""},
+        Setting{"SteamFieldCoefficients", {"steamField.costCoefficients=[0.3, 1000,5e5]"},
+                [](ProjectDocument& d) { d.steamField.costCoefficients = {"0.3", "1000", "5e5"}; }, ""},
+        Setting{"SteamFieldUnknownMember", {"steamField.q0=5"}, nullptr, R"(unknown key "steamField.q0")"},
+        Setting{"SteamFieldWholeObject", {"steamField=5"}, nullptr, R"("steamField" must be an object)"},
         // An unknown key names the known one that starts as it does, or the nearest by a few edits.
         Setting{"UnknownKey", {"capacity=80"}, nullptr, R"(unknown key "capacity"; did you mean capacityMW?)"},
         Setting{"UnknownKeyInAnotherCase", {"TAXRATE=0.3"}, nullptr,

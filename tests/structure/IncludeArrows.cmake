@@ -41,6 +41,19 @@ foreach(folder IN LISTS folders)
   endforeach()
 endforeach()
 
+# The capabilities beneath the document carry no Qt: they run on worker threads and under the
+# command line alike.
+foreach(folder IN ITEMS core value risk steamfield)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include <Q")
+    if(includes)
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      list(APPEND faults "src/${shown} includes Qt")
+    endif()
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n" message)
   message(FATAL_ERROR "Includes that point up or sideways:\n${message}")

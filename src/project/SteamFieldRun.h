@@ -1,0 +1,24 @@
+#pragma once
+// The steam field of a project document: the plant's capacity, capacity factor, commercial period
+// and make-up well cost read from the document's texts as the project calculation reads them, the
+// steam field's settings read and checked, and the schedule run. Shared by the command line and
+// the Steam Field tab. No Qt.
+#include <optional>
+#include <string>
+
+#include "ProjectDocument.h"
+#include "SteamFieldSchedule.h"
+
+namespace ventaro {
+
+struct SteamFieldRun {
+    std::optional<SteamFieldSchedule> schedule;
+    std::string error;  // one sentence naming the field; empty when there is a schedule
+};
+
+SteamFieldRun RunSteamField(const ProjectDocument& document);
+
+// What the schedule takes from the project, read from the document. Throws SteamFieldError.
+SteamFieldProject SteamFieldProjectOf(const ProjectDocument& document);
+
+}  // namespace ventaro

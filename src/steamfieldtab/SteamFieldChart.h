@@ -1,0 +1,26 @@
+#pragma once
+// The steam field's chart: demand, deliverability with and without make-up wells (MW, left axis)
+// and the wells drilled each year as bars (right axis), over the commercial years.
+#include <QWidget>
+
+#include "SteamFieldSchedule.h"
+
+class QCustomPlot;
+class QCPBars;
+
+namespace ventaro {
+
+class SteamFieldChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit SteamFieldChart(QWidget* parent = nullptr);
+    void show(const SteamFieldSchedule& schedule, long double demandMW);
+    void clear();
+    QCustomPlot& plot() { return *plot_; }
+
+private:
+    QCustomPlot* plot_;
+    QCPBars* wells_;
+};
+
+}  // namespace ventaro

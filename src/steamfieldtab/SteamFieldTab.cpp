@@ -1,0 +1,282 @@
+#include "SteamFieldTab.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "ProjectHost.h"
+#include "SteamFieldApply.h"
+#include "SteamFieldChart.h"
+#include "SteamFieldRun.h"
+#include "YearlyTableWindow.h"
+#include "numtext.h"
+
+namespace ventaro {
+namespace {
+
+struct Field {
+    const char* key;
+    const char* caption;
+    const char* tip;
+    std::function<std::string&(SteamFieldSettings&)> text;
+};
+
+#define MEMBER(name) [](SteamFieldSettings& s) -> std::string& { return s.name; }
+#define COEFFICIENT(i) [](SteamFieldSettings& s) -> std::string& { return s.costCoefficients[i]; }
+
+const Field kFields[] = {
+    {"wellOutputMW", "Well output q0", "MW a new production well delivers in its first year", MEMBER(wellOutputMW)},
+    {"initialWells", "Initial wells", "Production wells at the start of operation; empty: enough for capacity plus the margin",
+     MEMBER(initialWells)},
+    {"reserveMargin", "Reserve margin", "Fraction of capacity the initial wells deliver beyond it (0.1 = 10 %)",
+     MEMBER(reserveMargin)},
+    {"declineRate", "Decline rate D", "Initial annual decline, fraction per year (0.05 = 5 %)", MEMBER(declineRate)},
+    {"declineExponent", "Exponent b", "Hyperbolic decline exponent, above 0 and below 1", MEMBER(declineExponent)},
+    {"plateauYears", "Plateau", "Years at full output before the decline starts", MEMBER(plateauYears)},
+    {"successRate", "Success rate s", "Share of drilled production wells that produce, above 0 and at most 1",
+     MEMBER(successRate)},
+    {"injectorsPerProducer", "Injectors per well", "Injection wells drilled and costed with each production well",
+     MEMBER(injectorsPerProducer)},
+    {"campaignYears", "Campaign every", "Years between campaigns (campaign policy)", MEMBER(campaignYears)},
+    {"rigLimit", "Rig limit", "Production wells a year at most; empty: no limit", MEMBER(rigLimit)},
+    {"wellDepthM", "Well depth", "Depth of a well for the cost correlation, m", MEMBER(wellDepthM)},
+    {"costA", "Cost a", "a of cost(d) = a·d² + b·d + c, USD with d in metres", COEFFICIENT(0)},
+    {"costB", "Cost b", "b of cost(d) = a·d² + b·d + c, USD with d in metres", COEFFICIENT(1)},
+    {"costC", "Cost c", "c of cost(d) = a·d² + b·d + c, USD", COEFFICIENT(2)},
+};
+const char* const kUnits[] = {"MW", "wells", "", "/yr", "", "years", "", "", "years", "wells/yr", "m", "USD/m²", "USD/m", "USD"};
+
+#undef MEMBER
+#undef COEFFICIENT
+
+// The make-up inputs that "Apply to Project" writes, so that Undo can put them back.
+struct MakeUpInputs {
+    std::string wellsPerCampaign;
+    std::string yearsBetweenCampaigns;
+    ValueRow makeUpCost;
+
+    static MakeUpInputs Of(const ProjectDocument& document)
+    {
+        return {document.wellsPerCampaign, document.yearsBetweenCampaigns, document.makeUpCost};
+    }
+    void layInto(ProjectDocument& document) const
+    {
+        document.wellsPerCampaign = wellsPerCampaign;
+        document.yearsBetweenCampaigns = yearsBetweenCampaigns;
+        document.makeUpCost = makeUpCost;
+    }
+};
+
+class ApplyCommand : public QUndoCommand {
+public:
+    ApplyCommand(ProjectHost& host, const MakeUpInputs& before, const MakeUpInputs& after, const QString& summary)
+        : QUndoCommand(QObject::tr("Apply %1").arg(summary)), host_(host), before_(before), after_(after),
+          summary_(summary)
+    {
+    }
+    void redo() override
+    {
+        show(after_, QObject::tr("Steam field applied to the project: %1 (Ctrl+Z puts the old values back)")
+                         .arg(summary_));
+    }
+    void undo() override
+    {
+        show(before_, QObject::tr("The project's make-up inputs are back as they were before %1").arg(summary_));
+    }
+
+private:
+    // Shown as a typed project is: the figures calculate as if these had been typed.
+    void show(const MakeUpInputs& inputs, const QString& message)
+    {
+        ProjectDocument document = host_.document();
+        inputs.layInto(document);
+        host_.openCase(document);
+        if (auto* bar = host_.window().findChild<QStatusBar*>()) bar->showMessage(message);
+    }
+    ProjectHost& host_;
+    MakeUpInputs before_;
+    MakeUpInputs after_;
+    QString summary_;
+};
+
+QComboBox* Choice(const QStringList& words, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(words);
+    return box;
+}
+
+}  // namespace
+
+SteamFieldTab::SteamFieldTab(ProjectHost& host, QWidget* parent) : QWidget(parent), host_(host)
+{
+    setObjectName("SteamFieldTab");
+    createInputs();
+    createActions();
+    showDocument();
+    connect(&host_, &ProjectHost::documentChanged, this, &SteamFieldTab::showDocument);
+}
+
+void SteamFieldTab::createInputs()
+{
+    auto* inputs = new QGridLayout;
+    inputs->setVerticalSpacing(2);
+    const auto addRow = [&](int index, const QString& caption, QWidget* input, const QString& tip, const QString& unit) {
+        const int row = index % 9;
+        const int column = index / 9 * 3;
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(input);
+        input->setToolTip(tip);
+        input->setAccessibleName(caption);
+        input->setAccessibleDescription(tip);
+        inputs->addWidget(label, row, column);
+        inputs->addWidget(input, row, column + 1);
+        inputs->addWidget(new QLabel(unit, this), row, column + 2);
+    };
+    decline_ = Choice({"exponential", "harmonic", "hyperbolic"}, this);
+    decline_->setObjectName("decline");
+    policy_ = Choice({"hold", "campaigns", "none"}, this);
+    policy_->setObjectName("policy");
+    wellCost_ = Choice({"project", "depth"}, this);
+    wellCost_->setObjectName("wellCost");
+    addRow(0, tr("Decline"), decline_, tr("Arps decline of each well"), "");
+    addRow(1, tr("Make-up policy"), policy_,
+           tr("hold: drill whenever below demand; campaigns: every few years, topping up; none: the plant derates"), "");
+    addRow(2, tr("Well cost"), wellCost_, tr("project: the Project tab's make-up well cost; depth: the correlation"), "");
+    for (QComboBox* box : {decline_, policy_, wellCost_})
+        connect(box, &QComboBox::currentIndexChanged, this, &SteamFieldTab::takeInputs);
+    int index = 3;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(kFields[i].key);
+        edit->setMaximumWidth(80);
+        edits_[kFields[i].key] = edit;
+        addRow(index++, tr(kFields[i].caption), edit, tr(kFields[i].tip), kUnits[i]);
+        connect(edit, &QLineEdit::editingFinished, this, &SteamFieldTab::takeInputs);
+    }
+
+    chart_ = new SteamFieldChart(this);
+    totals_ = new QLabel(this);
+    totals_->setObjectName("SteamFieldTotals");
+    totals_->setWordWrap(true);
+    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    totals_->setAccessibleName(tr("Steam field totals"));
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(inputs);
+    left->addWidget(totals_, 1);
+    auto* buttons = new QHBoxLayout;
+    apply_ = new QPushButton(tr("Apply to Project"), this);
+    apply_->setObjectName("ApplyToProject");
+    apply_->setToolTip(tr("Writes the best uniform campaign and the cost of one well into the Project tab"));
+    table_ = new QPushButton(tr("Yearly Table…"), this);
+    table_->setObjectName("ShowYearlyTable");
+    buttons->addWidget(apply_);
+    buttons->addWidget(table_);
+    buttons->addStretch();
+    left->addLayout(buttons);
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 0);
+    page->addWidget(chart_, 1);
+}
+
+void SteamFieldTab::createActions()
+{
+    undo_ = new QUndoStack(this);
+    QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WindowShortcut);
+    host_.window().addAction(undo);
+    connect(apply_, &QPushButton::clicked, this, &SteamFieldTab::applyToProject);
+    connect(table_, &QPushButton::clicked, this, [this] {
+        if (!schedule_) return;
+        if (!tableWindow_) tableWindow_ = new YearlyTableWindow(&host_.window());
+        tableWindow_->show(*schedule_);
+    });
+}
+
+void SteamFieldTab::showDocument()
+{
+    SteamFieldSettings settings = host_.document().steamField;
+    showing_ = true;
+    for (const Field& field : kFields) {
+        QLineEdit* edit = edits_.at(field.key);
+        const QString text = QString::fromStdString(field.text(settings));
+        if (edit->text() != text) edit->setText(text);
+    }
+    decline_->setCurrentIndex(static_cast<int>(settings.decline));
+    policy_->setCurrentIndex(static_cast<int>(settings.policy));
+    wellCost_->setCurrentIndex(static_cast<int>(settings.wellCost));
+    showing_ = false;
+    recalculate();
+}
+
+void SteamFieldTab::takeInputs()
+{
+    if (showing_) return;
+    SteamFieldSettings settings = host_.document().steamField;
+    for (const Field& field : kFields) field.text(settings) = edits_.at(field.key)->text().toStdString();
+    settings.decline = static_cast<DeclineKind>(decline_->currentIndex());
+    settings.policy = static_cast<MakeUpPolicy>(policy_->currentIndex());
+    settings.wellCost = static_cast<WellCostSource>(wellCost_->currentIndex());
+    if (settings == host_.document().steamField) return;
+    // Amending tells documentChanged, which shows the document and calculates again.
+    host_.amendDocument([&settings](ProjectDocument& document) { document.steamField = settings; });
+}
+
+void SteamFieldTab::recalculate()
+{
+    const ProjectDocument document = host_.document();
+    const SteamFieldRun run = RunSteamField(document);
+    schedule_ = run.schedule;
+    apply_->setEnabled(schedule_.has_value());
+    table_->setEnabled(schedule_.has_value());
+    if (!schedule_) {
+        chart_->clear();
+        totals_->setText(QString::fromStdString(run.error));
+    } else {
+        const SteamFieldSchedule& s = *schedule_;
+        chart_->show(s, SteamFieldProjectOf(document).capacityMW);
+        QStringList shortYears;
+        for (const int32_t year : s.bestCampaign.shortYears) shortYears << QString::number(year);
+        const auto fixed = [](long double value, int decimals) { return QString::number(StoreDouble(value), 'f', decimals); };
+        totals_->setText(
+            tr("Initial wells %1; %2 make-up wells (%3 dry, %4 injection); make-up capital %5 M USD; "
+               "average capacity factor %6 (%7 short years).\nOne well %8 M USD (%9).\n"
+               "Best uniform campaign: %10 wells every %11 years%12.")
+                .arg(fixed(s.initialWells, 0), fixed(s.wellsDrilled, 0), fixed(s.dryWells, 1),
+                     fixed(s.injectionWells, 1), fixed(s.makeUpCapitalMUSD, 1), fixed(s.averageCapacityFactor, 3))
+                .arg(s.shortYears.size())
+                .arg(fixed(s.wellCostMUSD, 3), QString::fromStdString(s.wellCostBasis),
+                     fixed(s.bestCampaign.wellsPerCampaign, 0))
+                .arg(s.bestCampaign.yearsBetweenCampaigns)
+                .arg(shortYears.isEmpty() ? QString() : tr(", short in years %1").arg(shortYears.join(", "))));
+        if (tableWindow_ && tableWindow_->isVisible()) tableWindow_->show(s);
+    }
+    QAccessibleEvent event(totals_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SteamFieldTab::applyToProject()
+{
+    if (!schedule_) return;
+    const ProjectDocument document = host_.document();
+    const SteamFieldInputs inputs = ReadSteamFieldInputs(document.steamField);
+    const AppliedCampaign applied = ApplySteamField(document, *schedule_, inputs.injectorsPerProducer);
+    undo_->push(new ApplyCommand(host_, MakeUpInputs::Of(document), MakeUpInputs::Of(applied.document),
+                                 QString::fromStdString(applied.summary)));
+}
+
+}  // namespace ventaro

@@ -1,0 +1,107 @@
+// ventaro-calc --steam-field: the schedule of the project's steam field in each output format.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "CalcInProcess.h"
+#include "ProjectFile.h"
+#include "SteamFieldExport.h"
+#include "SteamFieldRun.h"
+#include "TestRows.h"
+
+namespace ventaro {
+namespace {
+
+using test::RunCalcInProcess;
+
+ProjectDocument DefaultsWith(const std::function<void(ProjectDocument&)>& change)
+{
+    ProjectDocument document = DefaultProject();
+    change(document);
+    return document;
+}
+
+SteamFieldSchedule ScheduleOf(const ProjectDocument& document) { return *RunSteamField(document).schedule; }
+
+struct SteamCase {
+    std::string name;
+    QStringList arguments;
+    int status;
+    std::function<std::string()> out;  // the whole standard output
+    std::string err;
+};
+
+class SteamFieldCommand : public ::testing::TestWithParam<SteamCase> {};
+
+TEST_P(SteamFieldCommand, WritesTheScheduleOrSaysWhyNot)
+{
+    const SteamCase& row = GetParam();
+    const test::CalcOutcome outcome = RunCalcInProcess(row.arguments);
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.out, row.out ? row.out() : "");
+    EXPECT_EQ(outcome.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calc, SteamFieldCommand,
+    ::testing::Values(
+        SteamCase{"Text", {"--steam-field"}, 0,
+                  [] { return SteamFieldText(ScheduleOf(DefaultProject())).toStdString(); }, ""},
+        SteamCase{"Csv", {"--steam-field", "--format", "csv"}, 0,
+                  [] { return SteamFieldTable(ScheduleOf(DefaultProject())).toStdString(); }, ""},
+        SteamCase{"SetDeclineRate", {"--steam-field", "--format", "json", "--set", "steamField.declineRate=0.15"}, 0,
+                  [] {
+                      return SteamFieldJson(ScheduleOf(DefaultsWith([](ProjectDocument& d) {
+                                 d.steamField.declineRate = "0.15";
+                             }))).toStdString();
+                  },
+                  ""},
+        SteamCase{"BadInputNamesTheField", {"--steam-field", "--set", "steamField.successRate=0"}, 1, nullptr,
+                  "Steam field: successRate must be a fraction above 0 and at most 1, not \"0\"\n"},
+        SteamCase{"BadPlantInputNamesTheField", {"--steam-field", "--set", "capacityMW=x"}, 1, nullptr,
+                  "Steam field: capacityMW: 'x' is not a valid floating point value\n"},
+        SteamCase{"NotWithRisk", {"--steam-field", "--risk", "100"}, 2, nullptr,
+                  "ventaro-calc: --steam-field does not go with --risk\n"}),
+    test::RowName<SteamCase>);
+
+std::set<QString> KeysOf(const QJsonObject& object)
+{
+    const QStringList keys = object.keys();
+    return {keys.begin(), keys.end()};
+}
+
+TEST(SteamFieldJson, HasExactlyItsKeysAndAYearPerCommercialYear)
+{
+    const test::CalcOutcome outcome = RunCalcInProcess({"--steam-field", "--format", "json"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    EXPECT_EQ(KeysOf(report), (std::set<QString>{"years", "totals", "bestCampaign"}));
+    const QJsonArray years = report["years"].toArray();
+    ASSERT_EQ(years.size(), 30);
+    EXPECT_EQ(KeysOf(years[0].toObject()), (std::set<QString>{"year", "deliverabilityMW", "outputMW", "wellsDrilled",
+                                                              "dryWells", "makeUpCostMUSD", "energyMWh"}));
+    EXPECT_EQ(years[29].toObject()["year"].toInt(), 30);
+    EXPECT_EQ(KeysOf(report["totals"].toObject()),
+              (std::set<QString>{"wellsDrilled", "dryWells", "makeUpCapitalMUSD", "averageCapacityFactor"}));
+    const QJsonObject best = report["bestCampaign"].toObject();
+    EXPECT_EQ(KeysOf(best), (std::set<QString>{"wellsPerCampaign", "yearsBetweenCampaigns", "shortYears"}));
+    EXPECT_TRUE(best["shortYears"].isArray());
+    // The totals add up the years.
+    double wells = 0;
+    double cost = 0;
+    for (const QJsonValue& year : years) {
+        wells += year["wellsDrilled"].toDouble();
+        cost += year["makeUpCostMUSD"].toDouble();
+    }
+    EXPECT_EQ(report["totals"]["wellsDrilled"].toDouble(), wells);
+    EXPECT_NEAR(report["totals"]["makeUpCapitalMUSD"].toDouble(), cost, 1e-9);
+}
+
+}  // namespace
+}  // namespace ventaro
