@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ProjectDocument.h"
-#include "SweepRun.h"
+#include "SweepRunner.h"
 
 namespace {
 

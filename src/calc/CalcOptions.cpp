@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CalcError.h"
+#include "SweepOptions.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -93,6 +94,7 @@ void AddCalcOptions(QCommandLineParser& parser)
                       "N"});
     parser.addOption({kSeed, "The risk analysis' seed (default 1).", "S"});
     parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10% (the default).", "R"});
+    AddSweepOptions(parser);
     parser.addPositionalArgument("FILE", "A project file; without one, the start-up defaults.", "[FILE]");
 }
 
@@ -121,6 +123,7 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
     }
 
     if (!ReadRiskOptions(parser, request, error)) return std::nullopt;
+    if (!ReadSweepOptions(parser, request, error)) return std::nullopt;
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

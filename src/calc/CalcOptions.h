@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "RiskAnalysis.h"
 
@@ -22,6 +23,8 @@ struct CalcRequest {
     std::optional<int64_t> riskDraws;  // --risk N: a risk analysis of N draws
     uint64_t seed = kDefaultSeed;
     double hurdle = kDefaultHurdle;  // fraction per year
+    QStringList sweeps;             // --sweep "KEY=FROM:TO:STEPS", in the order given
+    std::pair<int, int> shard{1, 1};  // --shard I/N
     bool help = false;
     bool version = false;
 };

@@ -10,6 +10,7 @@
 #include "ResultsExport.h"
 #include "RiskJson.h"
 #include "Scenario.h"
+#include "SweepRun.h"
 
 namespace ventaro {
 namespace {
@@ -96,6 +97,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
         RunBatch(*base.document, streams.in, streams.out);
         return kExitOk;
     }
+    if (!request->sweeps.isEmpty()) return RunSweepCommand(*base.document, *request, streams);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
     return RunOnce(*base.document, request->format, streams);
 }

@@ -83,17 +83,16 @@ QByteArray SweepCsvHeader(const SweepPlan& plan)
     return out;
 }
 
-QByteArray SweepRows(const SweepPlan& plan, int64_t first, const std::vector<SweepCell>& cells,
+QByteArray SweepRows(const SweepPlan& plan, int64_t first, const SweepCell* begin, const SweepCell* end,
                      SweepTableFormat format)
 {
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(cells.size()) * 320);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int64_t index = first + static_cast<int64_t>(i);
+    out.reserve(static_cast<qsizetype>(end - begin) * 320);
+    for (const SweepCell* cell = begin; cell != end; ++cell, ++first) {
         if (format == SweepTableFormat::Csv)
-            AppendCsvRow(out, plan, index, cells[i]);
+            AppendCsvRow(out, plan, first, *cell);
         else
-            AppendJsonLine(out, plan, index, cells[i]);
+            AppendJsonLine(out, plan, first, *cell);
     }
     return out;
 }

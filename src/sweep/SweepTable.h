@@ -6,7 +6,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <vector>
 
 #include "SweepCell.h"
 #include "SweepGrid.h"
@@ -17,8 +16,9 @@ enum class SweepTableFormat { Csv, JsonLines };
 
 // The CSV's header line; the JSON lines have none.
 QByteArray SweepCsvHeader(const SweepPlan& plan);
-// The rows of cells [first, first + cells.size()) of the grid's order, each with its line end.
-QByteArray SweepRows(const SweepPlan& plan, int64_t first, const std::vector<SweepCell>& cells,
+// The rows of cells [begin, end), the first of them cell `first` of the grid's order, each with
+// its line end.
+QByteArray SweepRows(const SweepPlan& plan, int64_t first, const SweepCell* begin, const SweepCell* end,
                      SweepTableFormat format);
 
 }  // namespace ventaro

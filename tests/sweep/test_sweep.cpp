@@ -10,7 +10,7 @@
 
 #include "DecimalSteps.h"
 #include "ProjectFile.h"
-#include "SweepRun.h"
+#include "SweepRunner.h"
 #include "TestRows.h"
 
 namespace ventaro {

@@ -1,4 +1,4 @@
-#include "SweepRun.h"
+#include "SweepRunner.h"
 
 #include <algorithm>
 #include <atomic>
