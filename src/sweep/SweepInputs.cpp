@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "CalcError.h"
+#include "DecimalSteps.h"
+#include "SweepGrid.h"
+#include "numtext.h"
+
 namespace ventaro {
 namespace {
 
@@ -90,6 +95,32 @@ void LaySweptText(ProjectDocument& document, const SweepInput& input, const std:
         document.*input.text = text;
     else
         document.constructionYears = std::stoi(text);
+}
+
+SweepRange SuggestedRange(const ProjectDocument& document, const SweepInput& input)
+{
+    constexpr int kSteps = 21;
+    const std::string value = SweptText(document, input);
+    if (input.row) return {input.key, (document.*input.row).min, (document.*input.row).max, kSteps};
+    if (!input.row && !input.text)
+        return {input.key, std::to_string(kFewestConstructionYears), std::to_string(kMostConstructionYears),
+                kMostConstructionYears - kFewestConstructionYears + 1};
+    if (input.wholeNumber) {
+        try {
+            const int64_t whole = ParseInteger(value);
+            const int64_t from = std::max<int64_t>(1, whole / 2);
+            const int64_t to = std::max<int64_t>(from + 1, whole + whole / 2);
+            return {input.key, std::to_string(from), std::to_string(to),
+                    static_cast<int>(std::min<int64_t>(kSteps, to - from + 1))};
+        } catch (const CalcError&) {
+            return {input.key, value, value, kSteps};
+        }
+    }
+    const std::optional<std::string> from = ScaledDecimalText(value, 5);
+    const std::optional<std::string> to = ScaledDecimalText(value, 15);
+    if (!from || !to) return {input.key, value, value, kSteps};
+    if (*from == *to) return {input.key, "0", "1", kSteps};
+    return {input.key, *from, *to, kSteps};
 }
 
 }  // namespace ventaro

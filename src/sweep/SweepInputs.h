@@ -34,6 +34,13 @@ std::string SweptText(const ProjectDocument& document, const SweepInput& input);
 // checks before any cell runs.
 void LaySweptText(ProjectDocument& document, const SweepInput& input, const std::string& text);
 
+struct SweepRange;
+// A range around the project's value: a value row's slider limits; half to one and a half times
+// the value otherwise (whole numbers rounded, 0 to 1 for a value of 0); the construction years 6
+// to 8. 21 steps, fewer where a whole number has fewer in that range. Texts that are no number
+// give the same texts, which the grid refuses.
+SweepRange SuggestedRange(const ProjectDocument& document, const SweepInput& input);
+
 // The construction years the project format takes.
 inline constexpr int kFewestConstructionYears = 6;
 inline constexpr int kMostConstructionYears = 8;
