@@ -129,16 +129,16 @@ void DrawMap(QCustomPlot& plot, const SweepPicture& picture)
                           QCPRange(StepValue(second, 0), StepValue(second, ny - 1)));
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) map->data()->setCell(i, j, FigureOf(picture, int64_t{i} * ny + j));
-    QCPColorGradient gradient(QCPColorGradient::gpJet);
-    gradient.setNanHandling(QCPColorGradient::nhNanColor);
-    gradient.setNanColor(QColor::fromRgba(kNoFigureColour));
-    map->setGradient(gradient);
 
     auto* scale = new QCPColorScale(&plot);
     plot.plotLayout()->addElement(0, 1, scale);
     scale->setType(QCPAxis::atRight);
     scale->axis()->setLabel(MetricLabel(picture.metric));
-    map->setColorScale(scale);
+    map->setColorScale(scale);  // the map takes the scale's gradient, so the gradient follows
+    QCPColorGradient gradient(QCPColorGradient::gpJet);
+    gradient.setNanHandling(QCPColorGradient::nhNanColor);
+    gradient.setNanColor(QColor::fromRgba(kNoFigureColour));
+    map->setGradient(gradient);
     map->rescaleDataRange(true);
     auto* margins = new QCPMarginGroup(&plot);
     plot.axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, margins);
