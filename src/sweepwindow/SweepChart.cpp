@@ -63,6 +63,9 @@ void DrawLine(QCustomPlot& plot, const SweepPicture& picture)
     plot.xAxis->setLabel(AxisLabel(axis));
     plot.yAxis->setLabel(MetricLabel(picture.metric));
     plot.rescaleAxes();
+    // Room at both ends, so a project at a range's end is marked off the axis.
+    plot.xAxis->scaleRange(1.06);
+    plot.yAxis->scaleRange(1.06);
     if (picture.threshold) {
         auto* level = new QCPItemStraightLine(&plot);
         level->point1->setCoords(0, *picture.threshold);
