@@ -14,12 +14,14 @@
 
 #include <cmath>
 
+#include "CalcInProcess.h"
 #include "MainWindowHost.h"
 #include "ProjectFile.h"
 #include "ProjectWindowTest.h"
 #include "SweepCommand.h"
 #include "SweepRunner.h"
 #include "SweepWindow.h"
+#include "TestRows.h"
 #include "files/ProjectSession.h"
 
 namespace ventaro {
@@ -183,6 +185,41 @@ TEST_F(SweepWindowTest, ADoubleClickedCellOpensAsTheProjectMarkedModified)
     EXPECT_EQ(host_->document().taxRate, "0.3");
     EXPECT_EQ(ShownTitle(*window), "plant.ventaro* - Ventaro");
 }
+
+TEST_F(SweepWindowTest, ExportsTheSameTableAsTheCommandLine)
+{
+    SweepOver("capacityMW", "40", "80", 5, "taxRate", "0.2", "0.4", 3);
+    answers.choose(Path("grid.csv"));
+    QTest::mouseClick(Part<QPushButton>("exportButton"), Qt::LeftButton);
+    const test::CalcOutcome calc =
+        test::RunCalcInProcess({"--sweep", "capacityMW=40:80:5", "--sweep", "taxRate=0.2:0.4:3"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    EXPECT_EQ(ReadFile(Path("grid.csv")).toStdString(), calc.out);
+}
+
+struct PictureRow {
+    std::string name;
+    QString file;
+    QByteArray opening;  // the format's first bytes
+};
+
+class SweepPictureTest : public SweepWindowTest, public ::testing::WithParamInterface<PictureRow> {};
+
+TEST_P(SweepPictureTest, TheHeatMapIsSavedInTheFormatItsNameAsksFor)
+{
+    const PictureRow& row = GetParam();
+    answers.choose(Path(row.file));
+    QTest::mouseClick(Part<QPushButton>("pictureButton"), Qt::LeftButton);
+    const QByteArray bytes = ReadFile(Path(row.file));
+    EXPECT_TRUE(bytes.startsWith(row.opening)) << bytes.left(16).toStdString();
+    EXPECT_GT(bytes.size(), 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SweepPictureTest,
+                         ::testing::Values(PictureRow{"Png", "map.png", "\x89PNG"},
+                                           PictureRow{"Svg", "map.svg", "<?xml"},
+                                           PictureRow{"Pdf", "map.pdf", "%PDF"}),
+                         test::RowName<PictureRow>);
 
 TEST_F(SweepWindowTest, ARangeThatIsNoNumberIsReportedNamingTheInput)
 {
