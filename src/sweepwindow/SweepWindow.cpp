@@ -392,6 +392,15 @@ void SweepWindow::ShowPicture()
     for (const SweepAxis& axis : plan_->axes) picture_.projectPoint.push_back(NumberOf(SweptText(document, *axis.input)));
     picture_.threshold = ThresholdOf(picture_.metric, plan_->document);
     DrawSweep(*chart_, picture_);
+    // Return starts at the project's own cell when the project lies in the grid.
+    const double first = picture_.projectPoint[0];
+    const double second = picture_.projectPoint.size() > 1 ? picture_.projectPoint[1] : 0;
+    current_ = std::isnan(first) || std::isnan(second)
+                   ? 0
+                   : CellAt(*chart_, picture_,
+                            QPoint(static_cast<int>(chart_->xAxis->coordToPixel(first)),
+                                   static_cast<int>(chart_->yAxis->coordToPixel(second))))
+                         .value_or(0);
     exportButton_->setEnabled(true);
     pictureButton_->setEnabled(true);
     const QString description = SweepDescription(picture_);
@@ -417,9 +426,10 @@ bool SweepWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
         case QEvent::MouseMove: {
             const QPoint pixel = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (const std::optional<int64_t> cell = cellAt(pixel))
+            if (const std::optional<int64_t> cell = cellAt(pixel)) {
+                current_ = *cell;
                 QToolTip::showText(chart_->mapToGlobal(pixel), CellText(picture_, *cell), chart_);
-            else
+            } else
                 QToolTip::hideText();
             break;
         }
@@ -429,19 +439,59 @@ bool SweepWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             break;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter) break;
-            // Return opens the cell under the pointer, or the project's own when it is elsewhere.
-            const QPoint pointer = chart_->mapFromGlobal(QCursor::pos());
-            std::optional<int64_t> cell = chart_->rect().contains(pointer) ? cellAt(pointer) : std::nullopt;
-            if (cell) OpenCell(*cell);
-            return true;
-        }
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    OpenCell(current_);
+                    return true;
+                case Qt::Key_Left:
+                    MoveCurrent(-1, 0);
+                    return true;
+                case Qt::Key_Right:
+                    MoveCurrent(1, 0);
+                    return true;
+                case Qt::Key_Down:
+                    MoveCurrent(0, -1);
+                    return true;
+                case Qt::Key_Up:
+                    MoveCurrent(0, 1);
+                    return true;
+                default:
+                    break;
+            }
+            break;
         default:
             break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The arrows walk the grid one step at a time: left and right the first input, down and up the
+// second, as the axes run.
+void SweepWindow::MoveCurrent(int first, int second)
+{
+    const int64_t columns = plan_->axes.size() > 1 ? static_cast<int64_t>(plan_->axes[1].texts.size()) : 1;
+    const int64_t rows = plan_->CellCount() / columns;
+    const int64_t step = std::clamp<int64_t>(current_ / columns + first, 0, rows - 1);
+    const int64_t within = std::clamp<int64_t>(current_ % columns + second, 0, columns - 1);
+    current_ = step * columns + within;
+    ShowCurrent();
+}
+
+void SweepWindow::ShowCurrent()
+{
+    const QString text = CellText(picture_, current_);
+    status_->setText(text);
+    QAccessibleEvent event(status_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    const double x = NumberOf(plan_->axes[0].texts[static_cast<std::size_t>(plan_->StepOf(current_, 0))]);
+    const double y = plan_->axes.size() > 1
+                         ? NumberOf(plan_->axes[1].texts[static_cast<std::size_t>(plan_->StepOf(current_, 1))])
+                         : cells_[static_cast<std::size_t>(current_)].Figure(picture_.metric);
+    const QPoint pixel(static_cast<int>(chart_->xAxis->coordToPixel(x)),
+                       static_cast<int>(std::isnan(y) ? chart_->height() / 2 : chart_->yAxis->coordToPixel(y)));
+    QToolTip::showText(chart_->mapToGlobal(pixel), text, chart_);
 }
 
 void SweepWindow::ExportCsv()

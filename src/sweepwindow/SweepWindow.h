@@ -75,6 +75,8 @@ private:
     void SetRunning(bool running);
     void ShowNothing(const QString& status);
     void ShowPicture();
+    void MoveCurrent(int first, int second);
+    void ShowCurrent();
     void ExportCsv();
     void SavePicture();
 
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<const SweepPlan> plan_;     // the plan on show, with its cells
     std::vector<SweepCell> cells_;
     SweepPicture picture_;
+    int64_t current_ = 0;  // the cell Return opens: the one last pointed at or moved to by the arrows
 };
 
 }  // namespace ventaro

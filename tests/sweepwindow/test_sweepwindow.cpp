@@ -186,6 +186,37 @@ TEST_F(SweepWindowTest, ADoubleClickedCellOpensAsTheProjectMarkedModified)
     EXPECT_EQ(ShownTitle(*window), "plant.ventaro* - Ventaro");
 }
 
+TEST_F(SweepWindowTest, TheArrowsWalkFromTheProjectsCellAndReturnOpensTheCellReached)
+{
+    QStringList asked;
+    const CaseQuestion previous = SetCaseQuestion([&asked](QWidget&, const QString& cell) {
+        asked << cell;
+        return true;
+    });
+    QCustomPlot* chart = Part<QCustomPlot>("sweepChart");
+    chart->setFocus();
+    // The project: investment 4 (the first step of 4 to 5.5), tax rate 0.34 (the middle of 0.17 to 0.51).
+    QTest::keyClick(chart, Qt::Key_Right);
+    QTest::keyClick(chart, Qt::Key_Up);
+    EXPECT_TRUE(Part<QLabel>("statusLabel")->text().startsWith("Investment, M USD per MW = 4.075; Tax rate, fraction = 0.357: "));
+    QTest::keyClick(chart, Qt::Key_Return);
+    SetCaseQuestion(previous);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(host_->document().investment.value, "4.075");
+    EXPECT_EQ(host_->document().taxRate, "0.357");
+}
+
+TEST_F(SweepWindowTest, ASmallGridFollowsTheProjectByItselfOnceTypingPauses)
+{
+    QSignalSpy finished(sweep_, &SweepWindow::RunFinished);
+    Type("Edit9", "80");
+    Type("Edit9", "90");
+    ASSERT_TRUE(finished.wait(5'000));
+    QTest::qWait(600);  // no second run follows for the one pause
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(sweep_->Picture().plan->document.capacity, "90");
+}
+
 TEST_F(SweepWindowTest, ExportsTheSameTableAsTheCommandLine)
 {
     SweepOver("capacityMW", "40", "80", 5, "taxRate", "0.2", "0.4", 3);
