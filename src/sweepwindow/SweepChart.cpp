@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <qcustomplot.h>
 
@@ -31,6 +32,20 @@ double StepValue(const SweepAxis& axis, int step) { return NumberOf(axis.texts[s
 double FigureOf(const SweepPicture& picture, int64_t index)
 {
     return (*picture.cells)[static_cast<std::size_t>(index)].Figure(picture.metric);
+}
+
+// The lowest and highest figure of the metric; infinities the wrong way round when there is none.
+std::pair<double, double> FigureRange(const SweepPicture& picture)
+{
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const SweepCell& cell : *picture.cells) {
+        const double figure = cell.Figure(picture.metric);
+        if (std::isnan(figure)) continue;
+        low = std::min(low, figure);
+        high = std::max(high, figure);
+    }
+    return {low, high};
 }
 
 void AddLegendSwatch(QCustomPlot& plot, const QString& name, const QColor& colour)
@@ -142,14 +157,24 @@ void DrawMap(QCustomPlot& plot, const SweepPicture& picture)
     gradient.setNanHandling(QCPColorGradient::nhNanColor);
     gradient.setNanColor(QColor::fromRgba(kNoFigureColour));
     map->setGradient(gradient);
-    map->rescaleDataRange(true);
+    // QCustomPlot's own rescale stops at a NaN; the scale spans the figures there are.
+    const auto [low, high] = FigureRange(picture);
+    if (low < high) map->setDataRange(QCPRange(low, high));
+    if (low == high) map->setDataRange(QCPRange(low - 0.5, high + 0.5));
     auto* margins = new QCPMarginGroup(&plot);
     plot.axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, margins);
     scale->setMarginGroup(QCP::msBottom | QCP::msTop, margins);
 
+    // Each cell drawn whole, as computed, and the edge cells' outer halves in sight.
+    map->setInterpolate(false);
+    const auto halfCellOut = [](QCPAxis* axis, const QCPRange& range, int cells) {
+        const double half = (range.upper - range.lower) / (cells - 1) / 2;
+        axis->setRange(range.lower - half, range.upper + half);
+    };
+    halfCellOut(plot.xAxis, map->data()->keyRange(), nx);
+    halfCellOut(plot.yAxis, map->data()->valueRange(), ny);
     plot.xAxis->setLabel(AxisLabel(first));
     plot.yAxis->setLabel(AxisLabel(second));
-    plot.rescaleAxes();
     if (picture.threshold) DrawContour(plot, picture, *picture.threshold);
     if (picture.projectPoint.size() == 2) MarkProject(plot, picture.projectPoint[0], picture.projectPoint[1]);
     AddLegendSwatch(plot, QString("n/a or failed: %1 cells").arg(CellsWithoutFigure(picture)),
@@ -183,6 +208,14 @@ int64_t CellsWithoutFigure(const SweepPicture& picture)
 void DrawSweep(QCustomPlot& plot, const SweepPicture& picture)
 {
     Clear(plot);
+    // The legend in a row of its own below the plot, so it hides no cell.
+    if (plot.legend->layout() != plot.plotLayout()) {
+        if (QCPLayout* inset = plot.legend->layout()) inset->take(plot.legend);
+        plot.plotLayout()->addElement(1, 0, plot.legend);
+        plot.plotLayout()->setRowStretchFactor(1, 0.001);
+        plot.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        plot.legend->setBorderPen(Qt::NoPen);
+    }
     plot.legend->setVisible(true);
     if (picture.plan->axes.size() == 1)
         DrawLine(plot, picture);
@@ -232,14 +265,7 @@ QString SweepDescription(const SweepPicture& picture)
                       .arg(AxisLabel(axis), QString::fromStdString(axis.texts.front()),
                            QString::fromStdString(axis.texts.back()))
                       .arg(axis.texts.size());
-    double low = INFINITY;
-    double high = -INFINITY;
-    for (const SweepCell& cell : *picture.cells) {
-        const double figure = cell.Figure(picture.metric);
-        if (std::isnan(figure)) continue;
-        low = std::min(low, figure);
-        high = std::max(high, figure);
-    }
+    const auto [low, high] = FigureRange(picture);
     const QString range = low <= high ? QString("from %1 to %2").arg(Figure(low), Figure(high)) : QString("none");
     return QString("%1 over %2: %3; %4 of %5 cells n/a or failed.")
         .arg(MetricLabel(picture.metric), inputs.join(" and "), range)

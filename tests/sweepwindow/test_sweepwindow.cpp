@@ -137,6 +137,15 @@ TEST_F(SweepWindowTest, TheHeatMapCountsItsNaAndFailedCellsAndGreysThem)
     EXPECT_TRUE(std::isnan(map->data()->cell(0, 0)));  // a discount rate of -1
     EXPECT_EQ(map->gradient().nanHandling(), QCPColorGradient::nhNanColor);
     EXPECT_EQ(map->gradient().nanColor(), QColor::fromRgba(kNoFigureColour));
+    // The scale spans the figures there are, whatever the grey cells hold.
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const SweepCell& cell : cells)
+        if (!std::isnan(cell.Figure(SweepMetric::ProjectIRR))) {
+            low = std::min(low, cell.Figure(SweepMetric::ProjectIRR));
+            high = std::max(high, cell.Figure(SweepMetric::ProjectIRR));
+        }
+    EXPECT_EQ(map->dataRange(), QCPRange(low, high));
 }
 
 TEST_F(SweepWindowTest, ACancelledSweepLeavesTheWindowUsableAndTheProjectUntouched)
