@@ -325,6 +325,7 @@ void SweepWindow::Start(bool reportErrors)
         return;
     }
     running_ = plan;
+    reportErrors_ = reportErrors;
     cancelRequested_ = false;
     SetRunning(true);
     status_->setText(tr("Running %1 cells…").arg(plan->CellCount()));
@@ -341,17 +342,17 @@ void SweepWindow::Start(bool reportErrors)
 void SweepWindow::Finish()
 {
     SetRunning(false);
-    if (cancelRequested_ || watcher_.future().resultCount() == 0) {
-        if (cancelRequested_) ShowNothing(tr("Cancelled; nothing is shown of the sweep."));
+    if (cancelRequested_) {
+        ShowNothing(tr("Cancelled; nothing is shown of the sweep."));
     } else {
         try {
             cells_ = TakeCells(watcher_.future());
             plan_ = running_;
             ShowPicture();
-        } catch (const SweepError& error) {
-            // A grid too large for the memory: said before anything was allocated.
+        } catch (const std::exception& error) {
+            // A grid too large for the memory, said before anything was allocated.
             ShowNothing(QString::fromUtf8(error.what()));
-            ReportError(error.what());
+            if (reportErrors_) ReportError(error.what());
         }
     }
     emit RunFinished();

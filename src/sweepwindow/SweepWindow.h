@@ -93,6 +93,7 @@ private:
     QTimer debounce_;
     QFutureWatcher<std::vector<SweepCell>> watcher_;
     bool cancelRequested_ = false;
+    bool reportErrors_ = false;  // the run was asked for by Run, not started by a change
     std::shared_ptr<const SweepPlan> running_;  // the plan of the run under way
     std::shared_ptr<const SweepPlan> plan_;     // the plan on show, with its cells
     std::vector<SweepCell> cells_;

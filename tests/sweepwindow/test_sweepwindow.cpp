@@ -261,6 +261,21 @@ INSTANTIATE_TEST_SUITE_P(Formats, SweepPictureTest,
                                            PictureRow{"Pdf", "map.pdf", "%PDF"}),
                          test::RowName<PictureRow>);
 
+TEST_F(SweepWindowTest, AGridTooLargeForTheMemoryIsRefusedWithItsEstimate)
+{
+    QSignalSpy finished(sweep_, &SweepWindow::RunFinished);
+    Type("Edit11", "2000000000");
+    ASSERT_TRUE(finished.wait(5'000));  // by itself: said in the status line only
+    EXPECT_TRUE(Part<QLabel>("statusLabel")->text().startsWith("the sweep of 441 cells needs about "));
+    testing::ErrorRecorder errors;
+    QTest::mouseClick(Part<QPushButton>("runButton"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(5'000));
+    ASSERT_EQ(errors.texts().size(), 1);
+    EXPECT_TRUE(errors.texts()[0].startsWith("the sweep of 441 cells needs about ")) << errors.texts()[0].toStdString();
+    EXPECT_EQ(sweep_->Picture().plan, nullptr);
+    EXPECT_TRUE(Part<QPushButton>("runButton")->isEnabled());
+}
+
 TEST_F(SweepWindowTest, ARangeThatIsNoNumberIsReportedNamingTheInput)
 {
     testing::ErrorRecorder errors;
