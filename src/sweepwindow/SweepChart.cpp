@@ -48,6 +48,13 @@ std::pair<double, double> FigureRange(const SweepPicture& picture)
     return {low, high};
 }
 
+QString ThresholdName(const SweepPicture& picture)
+{
+    if (picture.thresholdAxis >= 0) return QStringLiteral("Hurdle: the discount rate");
+    const bool npv = picture.metric == SweepMetric::ProjectNPV || picture.metric == SweepMetric::ExplorationNPV;
+    return npv ? QStringLiteral("Zero") : "Hurdle " + Figure(*picture.threshold);
+}
+
 void AddLegendSwatch(QCustomPlot& plot, const QString& name, const QColor& colour)
 {
     QCPGraph* swatch = plot.addGraph();
@@ -82,11 +89,13 @@ void DrawLine(QCustomPlot& plot, const SweepPicture& picture)
     plot.xAxis->scaleRange(1.06);
     plot.yAxis->scaleRange(1.06);
     if (picture.threshold) {
+        // Against a swept discount rate the hurdle is the diagonal: the rate equal to the input.
+        const bool diagonal = picture.thresholdAxis == 0;
         auto* level = new QCPItemStraightLine(&plot);
-        level->point1->setCoords(0, *picture.threshold);
-        level->point2->setCoords(1, *picture.threshold);
+        level->point1->setCoords(0, diagonal ? 0 : *picture.threshold);
+        level->point2->setCoords(1, diagonal ? 1 : *picture.threshold);
         level->setPen(QPen(Qt::red, 1, Qt::DashLine));
-        AddLegendSwatch(plot, picture.threshold == 0.0 ? "Zero" : "Hurdle " + Figure(*picture.threshold), Qt::red);
+        AddLegendSwatch(plot, ThresholdName(picture), Qt::red);
     }
     const double project = picture.projectPoint.empty() ? NAN : picture.projectPoint[0];
     if (!std::isnan(project)) {
@@ -106,10 +115,15 @@ void DrawContour(QCustomPlot& plot, const SweepPicture& picture, double level)
     const SweepAxis& second = picture.plan->axes[1];
     const int nx = static_cast<int>(first.texts.size());
     const int ny = static_cast<int>(second.texts.size());
-    const auto value = [&](int i, int j) { return FigureOf(picture, int64_t{i} * ny + j); };
+    const auto value = [&](int i, int j) {
+        const double figure = FigureOf(picture, int64_t{i} * ny + j);
+        if (picture.thresholdAxis == 0) return figure - StepValue(first, i);
+        if (picture.thresholdAxis == 1) return figure - StepValue(second, j);
+        return figure;
+    };
     auto* curve = new QCPCurve(plot.xAxis, plot.yAxis);
     curve->setPen(QPen(Qt::black, 2, Qt::DashLine));
-    curve->setName(picture.threshold == 0.0 ? "Zero" : "Hurdle " + Figure(level));
+    curve->setName(ThresholdName(picture));
     double t = 0;
     for (int i = 0; i + 1 < nx; ++i)
         for (int j = 0; j + 1 < ny; ++j) {
@@ -175,7 +189,7 @@ void DrawMap(QCustomPlot& plot, const SweepPicture& picture)
     halfCellOut(plot.yAxis, map->data()->valueRange(), ny);
     plot.xAxis->setLabel(AxisLabel(first));
     plot.yAxis->setLabel(AxisLabel(second));
-    if (picture.threshold) DrawContour(plot, picture, *picture.threshold);
+    if (picture.threshold) DrawContour(plot, picture, picture.thresholdAxis < 0 ? *picture.threshold : 0);
     if (picture.projectPoint.size() == 2) MarkProject(plot, picture.projectPoint[0], picture.projectPoint[1]);
     AddLegendSwatch(plot, QString("n/a or failed: %1 cells").arg(CellsWithoutFigure(picture)),
                     QColor::fromRgba(kNoFigureColour));

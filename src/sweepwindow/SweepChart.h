@@ -23,6 +23,9 @@ struct SweepPicture {
     SweepMetric metric = SweepMetric::ProjectIRR;
     std::vector<double> projectPoint;  // the project's value of each swept input; NaN for none
     std::optional<double> threshold;   // drawn where the metric has one
+    // The axis whose value is the threshold instead (a rate of return against a swept discount
+    // rate), or -1.
+    int thresholdAxis = -1;
 };
 
 inline constexpr QRgb kNoFigureColour = 0xffa0a0a0;

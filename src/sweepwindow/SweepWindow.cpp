@@ -392,6 +392,13 @@ void SweepWindow::ShowPicture()
     picture_.projectPoint.clear();
     for (const SweepAxis& axis : plan_->axes) picture_.projectPoint.push_back(NumberOf(SweptText(document, *axis.input)));
     picture_.threshold = ThresholdOf(picture_.metric, plan_->document);
+    picture_.thresholdAxis = -1;
+    const bool rate = picture_.metric == SweepMetric::ProjectIRR || picture_.metric == SweepMetric::ExplorationIRR;
+    for (std::size_t a = 0; a < plan_->axes.size(); ++a)
+        if (rate && plan_->axes[a].input->text == &ProjectDocument::discountRate) {
+            picture_.thresholdAxis = static_cast<int>(a);
+            picture_.threshold = 0.0;
+        }
     DrawSweep(*chart_, picture_);
     // Return starts at the project's own cell when the project lies in the grid.
     const double first = picture_.projectPoint[0];

@@ -146,6 +146,20 @@ TEST_F(SweepWindowTest, TheHeatMapCountsItsNaAndFailedCellsAndGreysThem)
             high = std::max(high, cell.Figure(SweepMetric::ProjectIRR));
         }
     EXPECT_EQ(map->dataRange(), QCPRange(low, high));
+
+    // Against the swept discount rate the hurdle is each cell's own rate: the contour runs where
+    // the rate of return crosses it.
+    const QCPCurve* contour = nullptr;
+    for (int i = 0; i < chart->plottableCount(); ++i)
+        if (auto* curve = qobject_cast<QCPCurve*>(chart->plottable(i))) contour = curve;
+    ASSERT_NE(contour, nullptr);
+    EXPECT_EQ(contour->name(), "Hurdle: the discount rate");
+    EXPECT_GT(contour->dataCount(), 0);
+    for (auto point = contour->data()->constBegin(); point != contour->data()->constEnd(); ++point) {
+        if (!std::isnan(point->value)) {
+            EXPECT_GT(point->value, -1) << "no crossing among the failed cells";
+        }
+    }
 }
 
 TEST_F(SweepWindowTest, ACancelledSweepLeavesTheWindowUsableAndTheProjectUntouched)
