@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev libqt6svg6 libqcustomplot-dev
+  qt6-base-dev libqt6svg6 qt6-svg-dev libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
   appstream desktop-file-utils

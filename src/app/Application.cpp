@@ -9,6 +9,7 @@
 #include "RiskCommand.h"
 #include "ScenarioCommands.h"
 #include "SteamFieldPage.h"
+#include "SweepCommand.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
 
@@ -28,6 +29,7 @@ void AddWindows(ProjectHost& host)
     AddScenarioCommands(host);
     AddReportCommand(host);
     AddSteamFieldPage(host);
+    AddSweepCommand(host);
 }
 
 int RunWindow(const QString& file)

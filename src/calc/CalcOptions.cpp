@@ -4,6 +4,7 @@
 
 #include "CalcError.h"
 #include "ErrorMessage.h"
+#include "SweepOptions.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -107,6 +108,7 @@ void AddCalcOptions(QCommandLineParser& parser)
     parser.addOption({kSteamField,
                       "The steam field's make-up schedule and totals (text, json, or csv of the yearly "
                       "table) instead of the cash flow."});
+    AddSweepOptions(parser);
     parser.addPositionalArgument("FILE", "A project file; without one, the start-up defaults.", "[FILE]");
 }
 
@@ -141,6 +143,7 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
         error = QString("--steam-field does not go with --") + (request.batch ? kBatch : kRisk);
         return std::nullopt;
     }
+    if (!ReadSweepOptions(parser, request, error)) return std::nullopt;
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

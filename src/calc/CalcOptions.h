@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "RiskAnalysis.h"
 
@@ -23,6 +24,8 @@ struct CalcRequest {
     uint64_t seed = kDefaultSeed;
     double hurdle = kDefaultHurdle;  // fraction per year
     bool steamField = false;         // --steam-field: the steam field's schedule instead of the cash flow
+    QStringList sweeps;             // --sweep "KEY=FROM:TO:STEPS", in the order given
+    std::pair<int, int> shard{1, 1};  // --shard I/N
     bool help = false;
     bool keys = false;  // --keys: list the keys --set takes
     bool version = false;

@@ -15,6 +15,7 @@
 #include "Scenario.h"
 #include "KeyList.h"
 #include "SteamFieldCommand.h"
+#include "SweepRun.h"
 
 namespace ventaro {
 namespace {
@@ -98,6 +99,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     const ProjectReadResult base = BaseProject(*request);
     if (!base.document) return UsageError(streams, base.error.message);
     if (request->batch) return Finish(streams, RunBatch(*base.document, streams.in, streams.out), kExitOk);
+    if (!request->sweeps.isEmpty()) return RunSweepCommand(*base.document, *request, streams);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
     if (request->steamField) return RunSteamFieldCommand(*base.document, request->format, streams);
     return RunOnce(*base.document, request->format, streams);

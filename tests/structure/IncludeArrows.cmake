@@ -54,6 +54,18 @@ foreach(folder IN ITEMS core value risk steamfield)
   endforeach()
 endforeach()
 
+# The capabilities below the windows draw nothing: no widget header in them.
+foreach(folder IN ITEMS core value project risk sweep)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} widgets REGEX "^#include <(QtWidgets/.*|QWidget|QApplication|QMainWindow|QDialog|qcustomplot\\.h)>")
+    foreach(line IN LISTS widgets)
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      list(APPEND faults "src/${shown} draws: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n" message)
   message(FATAL_ERROR "Includes that point up or sideways:\n${message}")
