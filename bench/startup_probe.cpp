@@ -2,7 +2,8 @@
 //   startup_probe bare       a plain 812 x 439 QWidget, the yardstick
 //   startup_probe label      the same window filled by one label: the fairer yardstick, as any
 //                            window with text pays for the font database
-//   startup_probe ventaro    the Ventaro window after its start-up calculations
+//   startup_probe ventaro    the Ventaro window after its start-up calculations, with the tabs
+//                            and windows that build on it added, as the program opens it
 //   startup_probe calculate  the Ventaro window, then the nanoseconds from a "Calculate" click
 //                            until the project chart has repainted (the exploration chart is
 //                            replotted in the same pass, on its hidden page)
@@ -18,8 +19,10 @@
 #include <cstring>
 #include <memory>
 
+#include "Application.h"
 #include "CashFlowChart.h"
 #include "ErrorReport.h"
+#include "MainWindowHost.h"
 #include "Unit1.h"
 
 namespace {
@@ -78,6 +81,7 @@ int main(int argc, char* argv[])
     } else {
         auto form = std::make_unique<ventaro::TForm1>();
         ventaro::RunGuarded([&] { form->FormCreate(); });
+        ventaro::AddWindows(*new ventaro::MainWindowHost(*form));
         window = std::move(form);
     }
     PaintCounter paints(window.get());

@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "MainWindowHost.h"
 #include "RiskCommand.h"
+#include "ValuePage.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
 
@@ -19,7 +20,11 @@ void SetUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/ventaro.svg")));
 }
 
-void AddWindows(ProjectHost& host) { AddRiskCommand(host); }
+void AddWindows(ProjectHost& host)
+{
+    AddRiskCommand(host);
+    AddValuePage(host);
+}
 
 int RunWindow(const QString& file)
 {
