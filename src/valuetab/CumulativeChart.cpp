@@ -24,7 +24,7 @@ QString Money(double musd) { return QString::fromStdString(MoneyText(musd)); }
 QCPGraph* AddLine(QCustomPlot& plot, const QColor& colour, const char* name)
 {
     QCPGraph* graph = plot.addGraph();
-    graph->setPen(QPen(colour, 2));
+    graph->setPen(QPen(colour, 1));
     graph->setName(QString::fromUtf8(name));
     return graph;
 }

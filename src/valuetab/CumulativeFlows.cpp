@@ -14,10 +14,9 @@ FlowTotals TotalsOf(const DArray& flow, int32_t years, const DArray& factors, co
 
 }  // namespace
 
-CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics)
+CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics, const DArray& factors)
 {
     const int32_t years = result.state.TotalYears;
-    const DArray factors = DiscountFactors(metrics.discountRate, metrics.discounting, years);
     CumulativeFlows flows;
     flows.project = TotalsOf(result.state.CashFlow, years, factors, metrics.project);
     flows.exploration = TotalsOf(result.exploration.ExpFlow, years, factors, metrics.exploration);

@@ -27,8 +27,8 @@ struct CumulativeFlows {
     Discounting discounting = Discounting::EndOfYear;
 };
 
-// From a result whose two calculations ran to their end and its figures. Throws CalcError when a
-// total does not store as a double.
-CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics);
+// From a result whose two calculations ran to their end, its figures and the discount factors they
+// were computed with. Throws CalcError when a total does not store as a double.
+CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics, const DArray& factors);
 
 }  // namespace ventaro

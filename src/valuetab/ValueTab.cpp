@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
 
 #include "CumulativeChart.h"
 #include "CumulativeFlows.h"
@@ -38,6 +39,9 @@ ValueTab::ValueTab(ProjectHost& host, QWidget* parent) : QWidget(parent), host_(
     connectHost();
     connectControls();
 }
+
+// The worker holds only its own copy; it is waited for so that it never outlives the program.
+ValueTab::~ValueTab() { watcher_.waitForFinished(); }
 
 void ValueTab::createControls()
 {
@@ -85,6 +89,7 @@ void ValueTab::connectHost()
 {
     connect(&host_, &ProjectHost::calculated, this, &ValueTab::refresh);
     connect(&host_, &ProjectHost::documentChanged, this, &ValueTab::showDocument);
+    connect(&watcher_, &QFutureWatcher<ValueView>::finished, this, &ValueTab::showView);
 }
 
 void ValueTab::connectControls()
@@ -128,17 +133,41 @@ void ValueTab::refresh()
     RunGuarded([this] {
         const ScenarioResult* results = host_.results();
         if (!results) {
+            working_ = false;
+            watcher_.setFuture({});
             table_->clearFigures();
             chart_->clearFlows();
             return;
         }
-        // A rate that does not read is reported as the field's, which then has the focus.
-        ErrorStep step([this] { return InputContext(*rate_); });
-        const ValueMetrics metrics = ValueOf(*results, host_.document());
-        step.next("while drawing the cumulative cash flow");
-        chart_->showFlows(CumulativeFlowsOf(*results, metrics));
-        table_->showFigures(metrics);
+        const ProjectDocument document = host_.document();
+        double rate = 0;
+        {
+            // Read here, so a rate that is no number is reported at once as the field's.
+            ErrorStep step([this] { return InputContext(*rate_); });
+            rate = ReadDiscountRate(document.discountRate);
+        }
+        working_ = true;
+        watcher_.setFuture(QtConcurrent::run([result = *results, rate, discounting = document.discounting] {
+            return ComputeValueView(result, rate, discounting);
+        }));
     });
+}
+
+void ValueTab::showView()
+{
+    if (!working_) return;
+    working_ = false;
+    const ValueView view = watcher_.result();
+    RunGuarded([&] {
+        if (!view.error.empty()) {
+            // A rate that cannot discount, or totals beyond range from one near -1: the field's.
+            ErrorStep step([this] { return InputContext(*rate_); });
+            throw CalcError(view.error);
+        }
+        chart_->showFlows(view.flows);
+        table_->showFigures(view.metrics);
+    });
+    emit figuresShown();
 }
 
 }  // namespace ventaro

@@ -2,10 +2,13 @@
 // The "Value" page: the discount rate and the discounting, which live in the project document,
 // the investor's figures of the last calculation for both flows, and their cumulative cash flow.
 // It follows every calculation, but while it is not shown only notes that it is out of date and
-// catches up when it is shown, so a calculation costs nothing more while the page is hidden.
+// catches up when it is shown, so a calculation costs nothing more while the page is hidden. The
+// figures are worked out off the window's thread, so a long period does not hold up "Calculate".
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include "ProjectHost.h"
+#include "ValueView.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +23,13 @@ class ValueTab : public QWidget {
     Q_OBJECT
 public:
     explicit ValueTab(ProjectHost& host, QWidget* parent = nullptr);
+    ~ValueTab() override;
+
+    // Figures are being worked out for the last calculation and are not shown yet.
+    bool working() const { return working_; }
+
+signals:
+    void figuresShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,6 +43,7 @@ private:
     void showDocument();
     void setDiscounting(int index);
     void refresh();
+    void showView();
 
     ProjectHost& host_;
     QLineEdit* rate_ = nullptr;
@@ -40,7 +51,9 @@ private:
     QCheckBox* discounted_ = nullptr;
     ValueTable* table_ = nullptr;
     CumulativeChart* chart_ = nullptr;
+    QFutureWatcher<ValueView> watcher_;
     bool outOfDate_ = true;
+    bool working_ = false;
 };
 
 }  // namespace ventaro

@@ -40,8 +40,22 @@ public:
     QTabWidget& Pages() const { return *Find<QTabWidget>("PageControl1"); }
     void ShowValuePage() const { Pages().setCurrentIndex(Pages().count() - 1); }
     void ShowProjectPage() const { Pages().setCurrentIndex(1); }
-    ValueTable& Table() const { return *Find<ValueTable>("ValueTable"); }
-    CumulativeChart& Chart() const { return *Find<CumulativeChart>("CumulativeChart"); }
+    // The figures are worked out off the window's thread: every look at them waits for them first.
+    void Settle() const
+    {
+        const ValueTab* tab = window->findChild<ValueTab*>();
+        if (tab) EXPECT_TRUE(QTest::qWaitFor([tab] { return !tab->working(); }, 10000));
+    }
+    ValueTable& Table() const
+    {
+        Settle();
+        return *Find<ValueTable>("ValueTable");
+    }
+    CumulativeChart& Chart() const
+    {
+        Settle();
+        return *Find<CumulativeChart>("CumulativeChart");
+    }
     QLineEdit& Rate() const { return *Find<QLineEdit>("DiscountRate"); }
     QComboBox& Discounting() const { return *Find<QComboBox>("Discounting"); }
 
@@ -162,23 +176,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Payback, end-of-year (years)"}),
     RowName<BasisCase>);
 
-TEST_F(ValuePageTest, ARateThatIsNoNumberIsReportedOnceAsTheFieldsAndGetsTheFocus)
+// A rate that is no number is caught as it is read, one that cannot discount while the figures are
+// worked out: either is reported once, as the field's.
+struct BadRateCase {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class BadRates : public ValuePageTest, public ::testing::WithParamInterface<BadRateCase> {};
+
+TEST_P(BadRates, AreReportedOnceAsTheFieldsWhichGetsTheFocus)
 {
     ShowValuePage();
     const QString before = Cell(ValueTable::Npv, ValueTable::Project);
     testing::ErrorRecorder errors;
     QTest::mouseClick(&Rate(), Qt::LeftButton);
     QTest::keyClick(&Rate(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&Rate(), "8 %");
+    QTest::keyClicks(&Rate(), GetParam().text);
     QTest::keyClick(&Rate(), Qt::Key_Return);
-    EXPECT_EQ(errors.texts(), QStringList{"'8 %' is not a valid floating point value."});
+    Settle();
+    EXPECT_EQ(errors.texts(), QStringList{GetParam().message});
     EXPECT_EQ(errors.informatives(), QStringList{"Discount rate: a number such as 0.08"});
     EXPECT_EQ(QApplication::focusWidget(), &Rate());
-    EXPECT_EQ(Rate().selectedText(), "8 %");
-    // The figures of the last rate that read stay, named by it.
+    EXPECT_EQ(Rate().selectedText(), GetParam().text);
+    // The figures of the last rate that served stay, named by it.
     EXPECT_EQ(Cell(ValueTable::Npv, ValueTable::Project), before);
     EXPECT_EQ(Header(ValueTable::Npv), "NPV at 8 %, end-of-year (M USD)");
 }
+
+INSTANTIATE_TEST_SUITE_P(ValuePage, BadRates,
+                         ::testing::Values(BadRateCase{"NoNumber", "8 %", "'8 %' is not a valid floating point value."},
+                                           BadRateCase{"CannotDiscount", "-1", "Floating point division by zero."}),
+                         RowName<BadRateCase>);
 
 TEST_F(ValuePageTest, TheRateAndDiscountingSurviveSaveAndOpen)
 {
