@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,13 @@ TEST_F(ValuePageTest, IsBuiltWhenFirstShownAfterTheExistingPages)
     ASSERT_NE(window->findChild<ValueTab*>(), nullptr);
     EXPECT_TRUE(Table().isVisible());
     ExpectFigures(Expected());
+    // Named for a screen reader as the window's fields are; the combo box by its caption's buddy.
+    EXPECT_EQ(Rate().accessibleName(), "Discount rate");
+    EXPECT_FALSE(Rate().toolTip().isEmpty());
+    bool captioned = false;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        captioned = captioned || (label->buddy() == &Discounting() && label->text() == "Discounting");
+    EXPECT_TRUE(captioned);
     EXPECT_EQ(window->size(), QSize(812, 439));
 }
 
