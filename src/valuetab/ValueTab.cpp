@@ -167,7 +167,6 @@ void ValueTab::showView()
         chart_->showFlows(view.flows);
         table_->showFigures(view.metrics);
     });
-    emit figuresShown();
 }
 
 }  // namespace ventaro

@@ -28,9 +28,6 @@ public:
     // Figures are being worked out for the last calculation and are not shown yet.
     bool working() const { return working_; }
 
-signals:
-    void figuresShown();
-
 protected:
     void showEvent(QShowEvent* event) override;
 
