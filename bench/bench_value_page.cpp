@@ -40,8 +40,8 @@ void Figures(benchmark::State& state)
     const ScenarioResult result = Stretched(state.range(0));
     const DArray factors = FactorsOf(result);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComputeValueMetrics(result.state, result.exploration, result.value.discountRate,
-                                                     result.value.discounting, factors));
+        benchmark::DoNotOptimize(ComputeValueMetrics(
+            result.state, result.exploration, result.value.discountRate, result.value.discounting, factors));
 }
 BENCHMARK(Figures)->Arg(36)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

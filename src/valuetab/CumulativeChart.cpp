@@ -94,7 +94,8 @@ void CumulativeChart::setDiscounted(bool discounted)
 void CumulativeChart::draw()
 {
     clearMarks();
-    const QString what = discounted_ ? QStringLiteral("Discounted cumulative cash flow") : QStringLiteral("Cumulative cash flow");
+    const QString what = discounted_ ? QStringLiteral("Discounted cumulative cash flow")
+                                     : QStringLiteral("Cumulative cash flow");
     if (!flows_ || flows_->project.plain.empty()) {
         title_->setText(what);
         project_->data()->clear();
@@ -105,13 +106,15 @@ void CumulativeChart::draw()
         return;
     }
     const CumulativeFlows& flows = *flows_;
-    title_->setText(discounted_ ? QStringLiteral("%1 at %2 (M USD)").arg(what, flows.basis) : what + " (M USD)");
+    title_->setText(discounted_ ? QStringLiteral("%1 at %2 (M USD)").arg(what, flows.basis)
+                                : what + " (M USD)");
     const FlowTotals& p = flows.project;
     const FlowTotals& e = flows.exploration;
     SetLine(*project_, discounted_ ? p.discounted : p.plain, flows.firstYearAt);
     SetLine(*exploration_, discounted_ ? e.discounted : e.plain, flows.firstYearAt);
-    xAxis->setLabel(flows.discounting == Discounting::EndOfYear ? QStringLiteral("Years from the start of construction")
-                                                                : QStringLiteral("Years from the first year's flow"));
+    xAxis->setLabel(flows.discounting == Discounting::EndOfYear
+                        ? QStringLiteral("Years from the start of construction")
+                        : QStringLiteral("Years from the first year's flow"));
     rescaleAxes();
     // Zero always in view, so the line and the marks have their place.
     const QCPRange range = yAxis->range();
@@ -167,7 +170,8 @@ QString CumulativeChart::descriptionText() const
     return QStringLiteral("%1 years, %2. %3 %4")
         .arg(p.plain.size())
         .arg(discounted_ ? "discounted at " + flows.basis : QStringLiteral("undiscounted"),
-             FlowSentence(kProjectName, discounted_ ? p.discounted : p.plain, discounted_ ? p.discountedPayback : p.payback),
+             FlowSentence(kProjectName, discounted_ ? p.discounted : p.plain,
+                          discounted_ ? p.discountedPayback : p.payback),
              FlowSentence(kExplorationName, discounted_ ? e.discounted : e.plain,
                           discounted_ ? e.discountedPayback : e.payback));
 }

@@ -14,7 +14,8 @@ FlowTotals TotalsOf(const DArray& flow, int32_t years, const DArray& factors, co
 
 }  // namespace
 
-CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics, const DArray& factors)
+CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics,
+                                  const DArray& factors)
 {
     const int32_t years = result.state.TotalYears;
     CumulativeFlows flows;

@@ -29,6 +29,7 @@ struct CumulativeFlows {
 
 // From a result whose two calculations ran to their end, its figures and the discount factors they
 // were computed with. Throws CalcError when a total does not store as a double.
-CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics, const DArray& factors);
+CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetrics& metrics,
+                                  const DArray& factors);
 
 }  // namespace ventaro

@@ -22,8 +22,9 @@ constexpr Discounting kDiscountings[] = {Discounting::EndOfYear, Discounting::Fi
 
 QString ChoiceText(Discounting discounting)
 {
-    return discounting == Discounting::EndOfYear ? QStringLiteral("end-of-year (year 1 discounted once)")
-                                                 : QStringLiteral("first year undiscounted (year 1 at time zero)");
+    return discounting == Discounting::EndOfYear
+               ? QStringLiteral("end-of-year (year 1 discounted once)")
+               : QStringLiteral("first year undiscounted (year 1 at time zero)");
 }
 
 int IndexOf(Discounting discounting) { return discounting == Discounting::EndOfYear ? 0 : 1; }
@@ -95,7 +96,8 @@ void ValueTab::connectHost()
 void ValueTab::connectControls()
 {
     connect(rate_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        host_.amendDocument([&text](ProjectDocument& document) { document.discountRate = text.toStdString(); });
+        host_.amendDocument(
+            [&text](ProjectDocument& document) { document.discountRate = text.toStdString(); });
     });
     // As Return in any other field: the project is calculated, and this page follows.
     connect(rate_, &QLineEdit::returnPressed, this, [this] { host_.calculate(); });

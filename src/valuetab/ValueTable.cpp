@@ -44,8 +44,8 @@ ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // Every row in view without scrolling.
-    setFixedHeight(horizontalHeader()->sizeHint().height() + RowCount * verticalHeader()->defaultSectionSize() +
-                   2 * frameWidth());
+    setFixedHeight(horizontalHeader()->sizeHint().height() +
+                   RowCount * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
     clearFigures();
 }
 

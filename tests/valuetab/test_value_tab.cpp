@@ -80,7 +80,8 @@ public:
         const auto text = [](const std::string& figure) { return QString::fromStdString(figure); };
         EXPECT_EQ(Cell(ValueTable::Npv, ValueTable::Project), text(MoneyText(value.project.npvMUSD)));
         EXPECT_EQ(Cell(ValueTable::Npv, ValueTable::Exploration), text(MoneyText(value.exploration.npvMUSD)));
-        EXPECT_EQ(Cell(ValueTable::Payback, ValueTable::Project), text(YearsText(value.project.paybackYears)));
+        EXPECT_EQ(Cell(ValueTable::Payback, ValueTable::Project),
+                  text(YearsText(value.project.paybackYears)));
         EXPECT_EQ(Cell(ValueTable::DiscountedPayback, ValueTable::Exploration),
                   text(YearsText(value.exploration.discountedPaybackYears)));
         EXPECT_EQ(Cell(ValueTable::ProfitabilityIndex, ValueTable::Project),
@@ -140,7 +141,8 @@ TEST_P(Calculations, ShowTheFiguresOfTheScenarioRunnerForTheWindowsDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(ValuePage, Calculations,
-                         ::testing::Values(CalculationCase{"PageShown", true}, CalculationCase{"PageHidden", false}),
+                         ::testing::Values(CalculationCase{"PageShown", true},
+                                           CalculationCase{"PageHidden", false}),
                          RowName<CalculationCase>);
 
 // Both ways of changing the basis: the discounting takes effect at once, a rate with Return.
@@ -175,14 +177,14 @@ TEST_P(BasisChanges, RenameTheHeadersAndChangeTheFigures)
     EXPECT_EQ(ShownTitle(*window).contains('*'), false);  // no file: nothing to mark
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ValuePage, BasisChanges,
-    ::testing::Values(BasisCase{"Discounting", BasisChanges::FirstYearUndiscounted,
-                                "NPV at 8 %, first year undiscounted (M USD)",
-                                "Payback, first year undiscounted (years)"},
-                      BasisCase{"Rate", BasisChanges::RateWithReturn, "NPV at 10 %, end-of-year (M USD)",
-                                "Payback, end-of-year (years)"}),
-    RowName<BasisCase>);
+INSTANTIATE_TEST_SUITE_P(ValuePage, BasisChanges,
+                         ::testing::Values(BasisCase{"Discounting", BasisChanges::FirstYearUndiscounted,
+                                                     "NPV at 8 %, first year undiscounted (M USD)",
+                                                     "Payback, first year undiscounted (years)"},
+                                           BasisCase{"Rate", BasisChanges::RateWithReturn,
+                                                     "NPV at 10 %, end-of-year (M USD)",
+                                                     "Payback, end-of-year (years)"}),
+                         RowName<BasisCase>);
 
 // A rate that is no number is caught as it is read, one that cannot discount while the figures are
 // worked out: either is reported once, as the field's.
@@ -213,10 +215,11 @@ TEST_P(BadRates, AreReportedOnceAsTheFieldsWhichGetsTheFocus)
     EXPECT_EQ(Header(ValueTable::Npv), "NPV at 8 %, end-of-year (M USD)");
 }
 
-INSTANTIATE_TEST_SUITE_P(ValuePage, BadRates,
-                         ::testing::Values(BadRateCase{"NoNumber", "8 %", "'8 %' is not a valid floating point value."},
-                                           BadRateCase{"CannotDiscount", "-1", "Floating point division by zero."}),
-                         RowName<BadRateCase>);
+INSTANTIATE_TEST_SUITE_P(
+    ValuePage, BadRates,
+    ::testing::Values(BadRateCase{"NoNumber", "8 %", "'8 %' is not a valid floating point value."},
+                      BadRateCase{"CannotDiscount", "-1", "Floating point division by zero."}),
+    RowName<BadRateCase>);
 
 TEST_F(ValuePageTest, TheRateAndDiscountingSurviveSaveAndOpen)
 {
