@@ -23,6 +23,7 @@
 #include "CashFlowChart.h"
 #include "MainWindowHost.h"
 #include "ErrorReport.h"
+#include "MainWindowHost.h"
 #include "Unit1.h"
 
 namespace {

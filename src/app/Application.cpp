@@ -10,6 +10,7 @@
 #include "ScenarioCommands.h"
 #include "SteamFieldPage.h"
 #include "SweepCommand.h"
+#include "ValuePage.h"
 #include "Unit1.h"
 #include "files/ProjectSession.h"
 
@@ -30,6 +31,7 @@ void AddWindows(ProjectHost& host)
     AddReportCommand(host);
     AddSteamFieldPage(host);
     AddSweepCommand(host);
+    AddValuePage(host);
 }
 
 int RunWindow(const QString& file)

@@ -82,10 +82,16 @@ FlowValue FlowFigures(const DArray& flow, int32_t constructionYears, int32_t yea
 ValueMetrics ComputeValueMetrics(const ProjectState& state, const ExplorationResult& exploration,
                                  double discountRate, Discounting discounting)
 {
+    return ComputeValueMetrics(state, exploration, discountRate, discounting,
+                               DiscountFactors(discountRate, discounting, state.TotalYears));
+}
+
+ValueMetrics ComputeValueMetrics(const ProjectState& state, const ExplorationResult& exploration,
+                                 double discountRate, Discounting discounting, const DArray& factors)
+{
     ValueMetrics metrics;
     metrics.discountRate = discountRate;
     metrics.discounting = discounting;
-    const DArray factors = DiscountFactors(discountRate, discounting, state.TotalYears);
     metrics.project = FlowFigures(state.CashFlow, state.Duration, state.TotalYears, factors, discounting);
     metrics.exploration = FlowFigures(exploration.ExpFlow, state.Duration, state.TotalYears, factors, discounting);
     const YearlyParts parts = ProjectYearlyParts(state);

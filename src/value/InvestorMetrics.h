@@ -58,5 +58,9 @@ FlowValue FlowFigures(const DArray& flow, int32_t constructionYears, int32_t yea
 // Every figure of a state and its exploration result after both calculations ran to their end.
 ValueMetrics ComputeValueMetrics(const ProjectState& state, const ExplorationResult& exploration,
                                  double discountRate, Discounting discounting);
+// The same on the factors DiscountFactors(discountRate, discounting, state.TotalYears) gave, for a
+// caller that needs them too: over a long period they cost as much as the figures.
+ValueMetrics ComputeValueMetrics(const ProjectState& state, const ExplorationResult& exploration,
+                                 double discountRate, Discounting discounting, const DArray& factors);
 
 }  // namespace ventaro

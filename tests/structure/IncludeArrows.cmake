@@ -1,6 +1,7 @@
 # Fails when an include points up or sideways: a file below the composition root (src/app) that
-# includes one of its headers, or a file that includes a window of another folder (a header that
-# declares a QWidget, QMainWindow or QDialog class, or a form's generated ui_*.h).
+# includes one of its headers or a header of a tab's or window's own folder (src/*tab, src/*window),
+# or a file that includes a window of another folder (a header that declares a QWidget, QMainWindow
+# or QDialog class, or a form's generated ui_*.h).
 # Usage: cmake -DSOURCE_DIR=<src> -P IncludeArrows.cmake
 file(GLOB folders RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 
@@ -9,7 +10,7 @@ foreach(folder IN LISTS folders)
   file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR}/${folder} ${SOURCE_DIR}/${folder}/*.h)
   foreach(header IN LISTS headers)
     file(READ ${SOURCE_DIR}/${folder}/${header} text)
-    if(folder STREQUAL "app" OR text MATCHES "class [A-Za-z0-9_]+ *: *public Q(Widget|MainWindow|Dialog)[ ,\n{]")
+    if(folder STREQUAL "app" OR folder MATCHES "(tab|window)$" OR text MATCHES "class [A-Za-z0-9_]+ *: *public Q(Widget|MainWindow|Dialog)[ ,\n{]")
       list(APPEND owners "${header}=${folder}")
     endif()
   endforeach()

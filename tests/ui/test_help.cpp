@@ -64,7 +64,7 @@ TEST_F(Help, AboutOpensFromItsActionAndEscapeClosesIt)
     EXPECT_EQ(shown("AboutDialog"), nullptr);
 }
 
-TEST(HelpPage, ExplainsInputsLimitsYearSlidersExplorationAndNotAvailable)
+TEST(HelpPage, ExplainsInputsLimitsYearSlidersExplorationValueAndNotAvailable)
 {
     QTextDocument page;
     page.setHtml(HelpDialog::pageText());
@@ -72,7 +72,10 @@ TEST(HelpPage, ExplainsInputsLimitsYearSlidersExplorationAndNotAvailable)
     for (const char* words : {"Invest", "OM cost", "Elec Price", "Mk Up", "Min", "Max", "wells every",
                               "Capacity, MW", "Capacity Factor", "Tax", "Commercial Period",
                               "Project duration", "Cost distribution by year", "larger that year's share",
-                              "Portion of profit for exp.", "Max exp cost", "exploration cycle", "n/a"})
+                              "Portion of profit for exp.", "Max exp cost", "exploration cycle", "n/a",
+                              "Discount rate", "end-of-year", "first year undiscounted", "NPV", "Payback",
+                              "discounted payback", "profitability index", "levelised cost",
+                              "break-even price"})
         EXPECT_TRUE(text.contains(words)) << words;
 }
 

@@ -49,6 +49,9 @@ const std::vector<InputDescription> kInputs = {
     {"Button3", "Calculate exploration", "Calculate the exploration funding from the last project calculation", "", false},
     {"Memo1", "Yearly listing", "One line per year: the year, the project cash flow and the cash flow left after exploration funding, M USD", "", false},
     {"Button4", "Exit", "Close Ventaro", "", false},
+    {"DiscountRate", "Discount rate", "Discount rate per year for the present values, as a fraction: 0.08 is 8 percent", "0.08", false},
+    {"Discounting", "Discounting", "When each year's flow counts as paid: at the end of the year, or year 1 at time zero", "", false},
+    {"DiscountedChart", "Discounted chart", "Show the discounted cumulative cash flow, which ends at the net present value", "", false},
 };
 // clang-format on
 

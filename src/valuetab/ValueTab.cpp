@@ -1,0 +1,174 @@
+#include "ValueTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
+
+#include "CumulativeChart.h"
+#include "CumulativeFlows.h"
+#include "ErrorReport.h"
+#include "ValueTable.h"
+#include "accessibility/AccessibleControls.h"
+
+namespace ventaro {
+namespace {
+
+constexpr Discounting kDiscountings[] = {Discounting::EndOfYear, Discounting::FirstYearUndiscounted};
+
+QString ChoiceText(Discounting discounting)
+{
+    return discounting == Discounting::EndOfYear
+               ? QStringLiteral("end-of-year (year 1 discounted once)")
+               : QStringLiteral("first year undiscounted (year 1 at time zero)");
+}
+
+int IndexOf(Discounting discounting) { return discounting == Discounting::EndOfYear ? 0 : 1; }
+
+}  // namespace
+
+ValueTab::ValueTab(ProjectHost& host, QWidget* parent) : QWidget(parent), host_(host)
+{
+    createControls();
+    layOut();
+    DescribeControls(*this);
+    showDocument();
+    connectHost();
+    connectControls();
+}
+
+// The worker holds only its own copy; it is waited for so that it never outlives the program.
+ValueTab::~ValueTab() { watcher_.waitForFinished(); }
+
+void ValueTab::createControls()
+{
+    rate_ = new QLineEdit(this);
+    rate_->setObjectName("DiscountRate");
+    rate_->setMaximumWidth(rate_->fontMetrics().horizontalAdvance("0.08") * 4);
+    discounting_ = new QComboBox(this);
+    discounting_->setObjectName("Discounting");
+    for (Discounting discounting : kDiscountings) discounting_->addItem(ChoiceText(discounting));
+    discounted_ = new QCheckBox(tr("Discounted chart"), this);
+    discounted_->setObjectName("DiscountedChart");
+    table_ = new ValueTable(this);
+    table_->setObjectName("ValueTable");
+    table_->setAccessibleName(tr("Investor figures"));
+    chart_ = new CumulativeChart(this);
+    chart_->setObjectName("CumulativeChart");
+}
+
+void ValueTab::layOut()
+{
+    auto* rateLabel = new QLabel(tr("Discount rate"), this);
+    rateLabel->setBuddy(rate_);
+    auto* discountingLabel = new QLabel(tr("Discounting"), this);
+    // The combo box is announced by its current text; the buddy relation gives it its caption.
+    discountingLabel->setBuddy(discounting_);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(rateLabel);
+    controls->addWidget(rate_);
+    controls->addSpacing(16);
+    controls->addWidget(discountingLabel);
+    controls->addWidget(discounting_);
+    controls->addStretch(1);
+    controls->addWidget(discounted_);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
+    page->addLayout(controls);
+    page->addWidget(table_);
+    page->addWidget(chart_, 1);
+}
+
+void ValueTab::connectHost()
+{
+    connect(&host_, &ProjectHost::calculated, this, &ValueTab::refresh);
+    connect(&host_, &ProjectHost::documentChanged, this, &ValueTab::showDocument);
+    connect(&watcher_, &QFutureWatcher<ValueView>::finished, this, &ValueTab::showView);
+}
+
+void ValueTab::connectControls()
+{
+    connect(rate_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        host_.amendDocument(
+            [&text](ProjectDocument& document) { document.discountRate = text.toStdString(); });
+    });
+    // As Return in any other field: the project is calculated, and this page follows.
+    connect(rate_, &QLineEdit::returnPressed, this, [this] { host_.calculate(); });
+    connect(discounting_, &QComboBox::currentIndexChanged, this, &ValueTab::setDiscounting);
+    connect(discounted_, &QCheckBox::toggled, chart_, &CumulativeChart::setDiscounted);
+}
+
+void ValueTab::showDocument()
+{
+    const ProjectDocument document = host_.document();
+    const QString rate = QString::fromStdString(document.discountRate);
+    // Only a text that differs is set, so typing keeps its cursor.
+    if (rate_->text() != rate) rate_->setText(rate);
+    const QSignalBlocker blocker(discounting_);
+    discounting_->setCurrentIndex(IndexOf(document.discounting));
+}
+
+// The cash flows stay as they are: the figures of the last calculation follow at once.
+void ValueTab::setDiscounting(int index)
+{
+    host_.amendDocument([index](ProjectDocument& document) { document.discounting = kDiscountings[index]; });
+    refresh();
+}
+
+void ValueTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (outOfDate_) refresh();
+}
+
+void ValueTab::refresh()
+{
+    outOfDate_ = !isVisible();
+    if (outOfDate_) return;
+    RunGuarded([this] {
+        const ScenarioResult* results = host_.results();
+        if (!results) {
+            working_ = false;
+            watcher_.setFuture({});
+            table_->clearFigures();
+            chart_->clearFlows();
+            return;
+        }
+        const ProjectDocument document = host_.document();
+        double rate = 0;
+        {
+            // Read here, so a rate that is no number is reported at once as the field's.
+            ErrorStep step([this] { return InputContext(*rate_); });
+            rate = ReadDiscountRate(document.discountRate);
+        }
+        working_ = true;
+        watcher_.setFuture(QtConcurrent::run([result = *results, rate, discounting = document.discounting] {
+            return ComputeValueView(result, rate, discounting);
+        }));
+    });
+}
+
+void ValueTab::showView()
+{
+    if (!working_) return;
+    working_ = false;
+    const ValueView view = watcher_.result();
+    RunGuarded([&] {
+        if (!view.error.empty()) {
+            // A rate that cannot discount, or totals beyond range from one near -1: the field's.
+            ErrorStep step([this] { return InputContext(*rate_); });
+            throw CalcError(view.error);
+        }
+        chart_->showFlows(view.flows);
+        table_->showFigures(view.metrics);
+    });
+}
+
+}  // namespace ventaro

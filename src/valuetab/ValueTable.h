@@ -1,0 +1,25 @@
+#pragma once
+// The investor's figures as a table a screen reader reads as one: a row per figure, its header
+// naming the rate and discounting it used and its unit, a column per flow. The levelised cost and
+// the break-even price are the project's alone: the other flow's cell stays empty. "n/a" where
+// there is none.
+#include <QTableWidget>
+
+#include "InvestorMetrics.h"
+
+namespace ventaro {
+
+class ValueTable : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit ValueTable(QWidget* parent = nullptr);
+
+    void showFigures(const ValueMetrics& metrics);
+    // The headers without a rate and empty cells, while there are no results.
+    void clearFigures();
+
+    enum Row { Npv, Payback, DiscountedPayback, ProfitabilityIndex, LevelisedCost, BreakEvenPrice, RowCount };
+    enum Column { Project, Exploration };
+};
+
+}  // namespace ventaro
