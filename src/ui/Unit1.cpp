@@ -145,7 +145,12 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Hidden first, while every control is still there: the focus leaves the pages that other
+    // windows added, and what their fields do on leaving may read this window's inputs.
+    hide();
+}
 
 void TForm1::SetPixelFonts()
 {
