@@ -11,7 +11,8 @@ ScheduleValue SteamFieldScheduleValue(const ProjectDocument& document, const Pro
 {
     const SteamFieldRun run = RunSteamField(document);
     if (!run.schedule) throw CalcError(run.error);
-    const YearlyParts parts = WithSteamFieldSchedule(ProjectYearlyParts(state), *run.schedule, state.Duration);
+    const YearlyParts parts =
+        WithSteamFieldSchedule(ProjectYearlyParts(state), *run.schedule, state.Duration);
     return ComputeScheduleValue(parts, state, factors, discounting);
 }
 
