@@ -1,12 +1,13 @@
 // What the Value page adds to a calculation while it is shown, piece by piece, on the default
-// project stretched to 36 and 10,000 years: the discount factors, the investor's figures on them,
-// the chart's running totals, and drawing the chart (offscreen).
+// project stretched to 36 and 10,000 years: the discount factors, the investor's figures on them
+// (and the break-even price alone), the chart's running totals, and drawing the chart (offscreen).
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "CumulativeChart.h"
 #include "CumulativeFlows.h"
+#include "BreakEvenPrice.h"
 #include "InvestorMetrics.h"
 #include "ProjectDocument.h"
 #include "Scenario.h"
@@ -44,6 +45,16 @@ void Figures(benchmark::State& state)
             result.state, result.exploration, result.value.discountRate, result.value.discounting, factors));
 }
 BENCHMARK(Figures)->Arg(36)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The one figure that walks the flow's corners, alone.
+void BreakEven(benchmark::State& state)
+{
+    const ScenarioResult result = Stretched(state.range(0));
+    const DArray factors = FactorsOf(result);
+    const YearlyParts parts = ProjectYearlyParts(result.state);
+    for (auto _ : state) benchmark::DoNotOptimize(BreakEvenPrice(parts, factors, result.state.TaxRate));
+}
+BENCHMARK(BreakEven)->Arg(36)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void ChartTotals(benchmark::State& state)
 {

@@ -26,7 +26,7 @@ QByteArray BatchCaseResult(const QByteArray& line, const ProjectDocument& base, 
 {
     const ProjectReadResult read = ParseProjectCase(line, base, "line " + QString::number(lineNumber));
     if (!read.document) return ErrorLine(read.error.message.toStdString());
-    const ScenarioResult result = RunScenario(*read.document);
+    const ScenarioResult result = RunScenarioWithSchedule(*read.document);
     if (!result.ok()) return ErrorLine(result.error);
     return ResultsJson(result);
 }

@@ -54,7 +54,7 @@ ProjectReadResult BaseProject(const CalcRequest& request)
 
 int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStreams& streams)
 {
-    const ScenarioResult result = RunScenario(document);
+    const ScenarioResult result = RunScenarioWithSchedule(document);
     if (!result.ok()) {
         streams.err.write(QByteArray::fromStdString(result.error) + '\n');
         return kExitCalculationError;

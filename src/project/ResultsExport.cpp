@@ -129,6 +129,14 @@ void AppendJsonValue(QByteArray& out, const ValueMetrics& value)
     AppendJsonFigure(out, "breakEvenPriceUSDPerKWh", value.breakEvenPriceUSDPerKWh);
     AppendJsonFlowValue(out, "project", value.project);
     AppendJsonFlowValue(out, "exploration", value.exploration);
+    if (value.schedule) {
+        out += ",\"steamFieldSchedule\":{";
+        AppendJsonFigure(out, "lcoeUSDPerKWh", value.schedule->lcoeUSDPerKWh);
+        out += ',';
+        AppendJsonFigure(out, "breakEvenPriceUSDPerKWh", value.schedule->breakEvenPriceUSDPerKWh);
+        AppendJsonFlowValue(out, "project", value.schedule->project);
+        out += '}';
+    }
     out += '}';
 }
 

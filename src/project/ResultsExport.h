@@ -29,8 +29,9 @@ QByteArray ResultsTable(const ScenarioResult& result);
 // "totalInvestmentMUSD" (the amount spent), "annualRevenueMUSD", "annualOMCostMUSD",
 // "annualNetMUSD", "explorationCycleYears", "discountRate", "discounting", "value":
 // {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh", "project": {"npvMUSD", "paybackYears",
-// "discountedPaybackYears", "profitabilityIndex"}, "exploration": {the same}} (null where there is
-// none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)}.
+// "discountedPaybackYears", "profitabilityIndex"}, "exploration": {the same}, and with the steam
+// field's schedule in use "steamFieldSchedule": {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh",
+// "project": {the same four}}} (null where there is none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)}.
 QByteArray ResultsJson(const ScenarioResult& result);
 
 // What the window shows in words: the project chart's title and foot line, the exploration

@@ -4,6 +4,7 @@
 
 #include "ErrorMessage.h"
 #include "ResultTexts.h"
+#include "SteamFieldValue.h"
 #include "StoredYears.h"
 
 namespace ventaro {
@@ -11,7 +12,8 @@ namespace {
 
 // The window's project calculation (Button1Click) and then its exploration calculation
 // (Button3Click), step for step; the steps that only draw are replaced by what they can raise.
-void RunSteps(const ProjectDocument& document, ScenarioResult& result)
+// `withSchedule`: the figures on the steam field's schedule too, where the document asks for them.
+void RunSteps(const ProjectDocument& document, ScenarioResult& result, bool withSchedule)
 {
     ProjectState& state = result.state;
     ReadProjectInputs(DocumentInputs(document), state);
@@ -28,28 +30,41 @@ void RunSteps(const ProjectDocument& document, ScenarioResult& result)
     ComputeExplorationReturn(result.exploration, state.TotalYears);
     result.explorationDone = true;
 
-    result.value = ValueOf(result, document);
+    result.value = withSchedule ? ValueOf(result, document) : UniformValueOf(result, document);
     result.valueDone = true;
 }
 
-
-}  // namespace
-
-ScenarioResult RunScenario(const ProjectDocument& document)
+ScenarioResult Run(const ProjectDocument& document, bool withSchedule)
 {
     ScenarioResult result;
     try {
-        RunSteps(document, result);
+        RunSteps(document, result, withSchedule);
     } catch (...) {
         result.error = ShownErrorText(CaughtErrorMessage());
     }
     return result;
 }
 
-ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& document)
+}  // namespace
+
+ScenarioResult RunScenario(const ProjectDocument& document) { return Run(document, false); }
+
+ScenarioResult RunScenarioWithSchedule(const ProjectDocument& document) { return Run(document, true); }
+
+ValueMetrics UniformValueOf(const ScenarioResult& result, const ProjectDocument& document)
 {
     return ComputeValueMetrics(result.state, result.exploration, ReadDiscountRate(document.discountRate),
                                document.discounting);
+}
+
+ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& document)
+{
+    if (!document.steamField.useSchedule) return UniformValueOf(result, document);
+    const double rate = ReadDiscountRate(document.discountRate);
+    const DArray factors = DiscountFactors(rate, document.discounting, result.state.TotalYears);
+    ValueMetrics value = ComputeValueMetrics(result.state, result.exploration, rate, document.discounting, factors);
+    value.schedule = SteamFieldScheduleValue(document, result.state, factors, document.discounting);
+    return value;
 }
 
 ScenarioRates RunScenarioRates(const ProjectDocument& document) { return RatesOf(RunScenario(document)); }

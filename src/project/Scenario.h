@@ -3,7 +3,7 @@
 // calculation, then the exploration calculation, through ProjectInputs over the document, with
 // the same checks that drawing the results makes; then the investor's figures at the document's
 // discount rate. Shared by the command line, the risk analysis
-// and the tests. No Qt.
+// and the tests. The uniform campaign's figures only, unless RunScenarioWithSchedule. No Qt.
 #include <string>
 
 #include "InvestorMetrics.h"
@@ -24,10 +24,17 @@ struct ScenarioResult {
 };
 
 ScenarioResult RunScenario(const ProjectDocument& document);
+// As RunScenario, and the figures on the steam field's yearly schedule where the document asks for
+// them (ValueOf): for the outputs that show them. A steam-field input that is refused ends in error.
+ScenarioResult RunScenarioWithSchedule(const ProjectDocument& document);
 
 // The investor's figures of a result whose two calculations ran to their end, at the document's
-// discount rate and discounting. Throws CalcError for a rate that is no number or cannot discount.
+// discount rate and discounting, and those on the steam field's yearly schedule where the document
+// asks for them (SteamFieldValue.h). Throws CalcError for a rate that is no number or cannot
+// discount, or a steam-field input that is refused.
 ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& document);
+// The same without the schedule's figures, whatever the document asks.
+ValueMetrics UniformValueOf(const ScenarioResult& result, const ProjectDocument& document);
 
 // Only the figures that runs of many draws keep (NaN where there is none): the two rates, both
 // NPVs at the document's discount rate and the break-even price.

@@ -33,6 +33,7 @@ constexpr const char* kDecline = "decline";
 constexpr const char* kPolicy = "policy";
 constexpr const char* kWellCost = "wellCost";
 constexpr const char* kCoefficients = "costCoefficients";
+constexpr const char* kUseSchedule = "useSchedule";
 
 QString Named(const QString& member) { return QString("\"%1.%2\"").arg(kSteamFieldKey, member); }
 
@@ -73,6 +74,21 @@ QString TakeCoefficients(const QJsonValue& value, std::array<std::string, 3>& co
     return {};
 }
 
+// true or false; the texts "true" and "false" too, as --set gives them.
+QString TakeSwitch(const QJsonValue& value, bool& taken)
+{
+    if (value.isBool()) {
+        taken = value.toBool();
+        return {};
+    }
+    const QString text = value.toString();
+    if (value.isString() && (text == "true" || text == "false")) {
+        taken = text == "true";
+        return {};
+    }
+    return Named(kUseSchedule) + " must be true or false";
+}
+
 QString TakeMember(const QString& name, const QJsonValue& value, SteamFieldSettings& s)
 {
     for (const TextMember& member : kTexts)
@@ -87,6 +103,7 @@ QString TakeMember(const QString& name, const QJsonValue& value, SteamFieldSetti
         return TakeWord(value, name, WellCostFromKey, WellCostKey,
                         {WellCostSource::Project, WellCostSource::Depth}, s.wellCost);
     if (name == kCoefficients) return TakeCoefficients(value, s.costCoefficients);
+    if (name == kUseSchedule) return TakeSwitch(value, s.useSchedule);
     return {};
 }
 
@@ -94,7 +111,8 @@ bool IsMember(const QString& name)
 {
     for (const TextMember& member : kTexts)
         if (name == member.name) return true;
-    return name == kDecline || name == kPolicy || name == kWellCost || name == kCoefficients;
+    return name == kDecline || name == kPolicy || name == kWellCost || name == kCoefficients ||
+           name == kUseSchedule;
 }
 
 void AppendMember(QByteArray& out, const char* name, const std::string& text, bool first = false)
@@ -146,7 +164,10 @@ void AppendSteamField(QByteArray& out, const SteamFieldSettings& s)
         if (i > 0) out += ", ";
         AppendJsonString(out, s.costCoefficients[i]);
     }
-    out += "]\n  }";
+    out += "],\n    \"";
+    out += kUseSchedule;
+    out += s.useSchedule ? "\": true" : "\": false";
+    out += "\n  }";
 }
 
 std::vector<std::pair<QString, QString>> SteamFieldKeyList()
@@ -158,6 +179,7 @@ std::vector<std::pair<QString, QString>> SteamFieldKeyList()
     keys.emplace_back(key(kPolicy), "hold, campaigns or none");
     keys.emplace_back(key(kWellCost), "project or depth");
     keys.emplace_back(key(kCoefficients), "a,b,c of cost(d) = a d^2 + b d + c, USD with d in m");
+    keys.emplace_back(key(kUseSchedule), "true: investor figures also on the yearly schedule; false (default)");
     return keys;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The steam field's keys of the project file: one object "steamField", every member optional,
 // numbers kept as the texts typed (a JSON number stands for its shortest round-trip text),
-// `decline`, `policy` and `wellCost` as their words, `costCoefficients` a list of a, b, c.
+// `decline`, `policy` and `wellCost` as their words, `costCoefficients` a list of a, b, c,
+// `useSchedule` true or false (absent: false).
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>

@@ -65,7 +65,8 @@ bool operator==(const SteamFieldSettings& a, const SteamFieldSettings& b)
            a.plateauYears == b.plateauYears && a.successRate == b.successRate &&
            a.injectorsPerProducer == b.injectorsPerProducer && a.policy == b.policy &&
            a.campaignYears == b.campaignYears && a.rigLimit == b.rigLimit && a.wellCost == b.wellCost &&
-           a.wellDepthM == b.wellDepthM && a.costCoefficients == b.costCoefficients;
+           a.wellDepthM == b.wellDepthM && a.costCoefficients == b.costCoefficients &&
+           a.useSchedule == b.useSchedule;
 }
 
 SteamFieldInputs ReadSteamFieldInputs(const SteamFieldSettings& s)

@@ -43,6 +43,9 @@ struct SteamFieldSettings {
     std::string wellDepthM = "2000";
     std::array<std::string, 3> costCoefficients{kDefaultCostCoefficients[0], kDefaultCostCoefficients[1],
                                                 kDefaultCostCoefficients[2]};
+    // The investor's figures also priced on the schedule's yearly make-up cost and energy, beside
+    // the uniform campaign's; the schedule itself does not read it.
+    bool useSchedule = false;
 };
 bool operator==(const SteamFieldSettings& a, const SteamFieldSettings& b);
 

@@ -7,7 +7,7 @@
 //   in every short year ("hold"), every k-th year ("campaigns") or never ("none").
 //   successful wells = drilled × s, dry = drilled × (1 − s): expectations, so the schedule is
 //   deterministic; injection wells = drilled × injectors per producer, drilled and costed alike.
-//   plant output P(t) = min(capacity, P_f(t)); energy = P(t) × 8760 h × capacity factor.
+//   plant output P(t) = min(capacity, P_f(t)); energy = P(t) × 8766 h × capacity factor.
 // Demand is the plant's capacity. MW, MWh, M USD. Throws SteamFieldError for a bad input.
 #include <cstdint>
 #include <string>
@@ -59,7 +59,7 @@ struct SteamFieldSchedule {
     long double dryWells = 0;
     long double injectionWells = 0;
     long double makeUpCapitalMUSD = 0;
-    long double averageCapacityFactor = 0;  // energy over capacity × 8760 h × years
+    long double averageCapacityFactor = 0;  // energy over capacity × 8766 h × years
     std::vector<int32_t> shortYears;
     UniformCampaign bestCampaign;
 };

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -186,6 +187,12 @@ void SteamFieldTab::createInputs()
     buttons->addWidget(table_);
     buttons->addStretch();
     left->addLayout(buttons);
+    useSchedule_ = new QCheckBox(tr("Use the yearly schedule"), this);
+    useSchedule_->setObjectName("UseSchedule");
+    useSchedule_->setToolTip(tr("The Value tab also shows the investor figures on this schedule's yearly make-up "
+                                "cost and energy, beside those of the uniform campaign; the Project tab is unchanged"));
+    useSchedule_->setAccessibleDescription(useSchedule_->toolTip());
+    left->addWidget(useSchedule_);
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(left, 0);
@@ -200,6 +207,10 @@ void SteamFieldTab::createActions()
     undo->setShortcutContext(Qt::WindowShortcut);
     host_.window().addAction(undo);
     connect(apply_, &QPushButton::clicked, this, &SteamFieldTab::applyToProject);
+    connect(useSchedule_, &QCheckBox::toggled, this, [this](bool on) {
+        if (showing_ || host_.document().steamField.useSchedule == on) return;
+        host_.amendDocument([on](ProjectDocument& document) { document.steamField.useSchedule = on; });
+    });
     connect(table_, &QPushButton::clicked, this, [this] {
         if (!schedule_) return;
         if (!tableWindow_) tableWindow_ = new YearlyTableWindow(&host_.window());
@@ -219,6 +230,7 @@ void SteamFieldTab::showDocument()
     decline_->setCurrentIndex(static_cast<int>(settings.decline));
     policy_->setCurrentIndex(static_cast<int>(settings.policy));
     wellCost_->setCurrentIndex(static_cast<int>(settings.wellCost));
+    useSchedule_->setChecked(settings.useSchedule);
     showing_ = false;
     recalculate();
 }

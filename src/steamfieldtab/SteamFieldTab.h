@@ -1,7 +1,9 @@
 #pragma once
 // The "Steam Field" page: the steam field's inputs (kept in the document), its chart and totals,
 // the yearly table in a window of its own, and "Apply to Project", which writes the best uniform
-// campaign and the cost of one well into the project's make-up inputs; Ctrl+Z puts them back.
+// campaign and the cost of one well into the project's make-up inputs; Ctrl+Z puts them back; and
+// "Use the yearly schedule", which has the Value tab show the investor's figures on the schedule's
+// yearly make-up cost and energy beside the uniform campaign's (the Project tab stays as it is).
 #include <QWidget>
 
 #include <map>
@@ -10,6 +12,7 @@
 
 #include "SteamFieldSchedule.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +49,7 @@ private:
     QLabel* totals_ = nullptr;
     QPushButton* apply_ = nullptr;
     QPushButton* table_ = nullptr;
+    QCheckBox* useSchedule_ = nullptr;
     YearlyTableWindow* tableWindow_ = nullptr;
     QUndoStack* undo_ = nullptr;
     std::optional<SteamFieldSchedule> schedule_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "numtext.h"
@@ -19,6 +22,20 @@ struct Corner {
     long double slopeChange;
 };
 
+// The standard library's hash of a long double goes through frexp, which costs as much as the rest
+// of a year's work: the price's bits are hashed instead. 0 and -0 then are two corners of one
+// price, which the walk below takes together as it does any equal prices.
+struct PriceBits {
+    std::size_t operator()(long double price) const
+    {
+        std::uint64_t mantissa = 0;
+        std::uint16_t exponent = 0;
+        std::memcpy(&mantissa, &price, sizeof mantissa);
+        std::memcpy(&exponent, reinterpret_cast<const char*>(&price) + sizeof mantissa, sizeof exponent);
+        return std::hash<std::uint64_t>{}(mantissa ^ (std::uint64_t{exponent} << 48));
+    }
+};
+
 int Sign(long double value) { return (value > 0) - (value < 0); }
 
 }  // namespace
@@ -32,11 +49,17 @@ double BreakEvenPrice(const YearlyParts& parts, const DArray& factors, long doub
     long double slope = 0;
     long double energy = 0;
     std::vector<Corner> corners;
+    // A year's corner is where its own flow crosses zero, which discounting does not move: priced
+    // on the undiscounted parts, years alike (every year between campaigns, say) share one corner,
+    // so only the few distinct prices are sorted.
+    std::unordered_map<long double, std::size_t, PriceBits> cornerAt;
+    std::size_t last = 0;  // the corner of the last year that sold
     for (int32_t year = 1; year <= parts.years; ++year) {
         const long double factor = factors.at(year);
-        const long double cost =
-            (parts.investmentMUSD[year] + parts.omCostMUSD[year] + parts.makeUpMUSD[year]) * factor;
-        const long double perPrice = parts.energyKWh[year] / kUsdPerMillion * factor;
+        const long double yearCost = parts.investmentMUSD[year] + parts.omCostMUSD[year] + parts.makeUpMUSD[year];
+        const long double yearPerPrice = parts.energyKWh[year] / kUsdPerMillion;
+        const long double cost = yearCost * factor;
+        const long double perPrice = yearPerPrice * factor;
         energy += perPrice;
         if (perPrice == 0) {
             intercept += cost < 0 ? -kept * cost : -cost;  // a year that earns is taxed
@@ -46,15 +69,16 @@ double BreakEvenPrice(const YearlyParts& parts, const DArray& factors, long doub
         const bool taxedFarLeft = perPrice < 0;
         intercept += taxedFarLeft ? -kept * cost : -cost;
         slope += taxedFarLeft ? kept * perPrice : perPrice;
-        const long double price = cost / perPrice;
+        const long double price = yearCost / yearPerPrice;
         const long double direction = taxedFarLeft ? -1 : 1;
-        // Most years repeat their neighbour's corner: merged here, so few corners need sorting.
-        if (!corners.empty() && corners.back().price == price) {
-            corners.back().interceptChange += direction * taxRate * cost;
-            corners.back().slopeChange -= direction * taxRate * perPrice;
-        } else {
-            corners.push_back({price, direction * taxRate * cost, -direction * taxRate * perPrice});
+        // Most years repeat the year before's corner: looked at first, before the map.
+        if (last >= corners.size() || corners[last].price != price) {
+            const auto [at, added] = cornerAt.try_emplace(price, corners.size());
+            if (added) corners.push_back({price, 0, 0});
+            last = at->second;
         }
+        corners[last].interceptChange += direction * taxRate * cost;
+        corners[last].slopeChange -= direction * taxRate * perPrice;
     }
     if (energy == 0) return kNone;
     std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.price < b.price; });

@@ -15,6 +15,7 @@
 //     fixed (BreakEvenPrice.h).
 // A discount rate the discounting cannot take throws CalcError (Discounting.h).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Discounting.h"
@@ -31,6 +32,13 @@ struct FlowValue {
     double profitabilityIndex = 0;
 };
 
+// The figures of the project flow rebuilt on another make-up schedule (ScheduleValue.h).
+struct ScheduleValue {
+    double lcoeUSDPerKWh = 0;
+    double breakEvenPriceUSDPerKWh = 0;
+    FlowValue project;
+};
+
 struct ValueMetrics {
     double discountRate = 0;  // as stored from its text
     Discounting discounting = Discounting::EndOfYear;
@@ -38,6 +46,7 @@ struct ValueMetrics {
     double breakEvenPriceUSDPerKWh = 0;
     FlowValue project;
     FlowValue exploration;
+    std::optional<ScheduleValue> schedule;  // only where asked for
 };
 
 // The discount rate's text, read as every real input is; throws the same messages.

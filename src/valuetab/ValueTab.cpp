@@ -59,6 +59,10 @@ void ValueTab::createControls()
     table_->setAccessibleName(tr("Investor figures"));
     chart_ = new CumulativeChart(this);
     chart_->setObjectName("CumulativeChart");
+    scheduleNote_ = new QLabel(this);
+    scheduleNote_->setObjectName("ScheduleNote");
+    scheduleNote_->setWordWrap(true);
+    scheduleNote_->hide();
 }
 
 void ValueTab::layOut()
@@ -83,6 +87,7 @@ void ValueTab::layOut()
     page->setSpacing(4);
     page->addLayout(controls);
     page->addWidget(table_);
+    page->addWidget(scheduleNote_);
     page->addWidget(chart_, 1);
 }
 
@@ -90,6 +95,7 @@ void ValueTab::connectHost()
 {
     connect(&host_, &ProjectHost::calculated, this, &ValueTab::refresh);
     connect(&host_, &ProjectHost::documentChanged, this, &ValueTab::showDocument);
+    connect(&host_, &ProjectHost::documentChanged, this, &ValueTab::followSteamField);
     connect(&watcher_, &QFutureWatcher<ValueView>::finished, this, &ValueTab::showView);
 }
 
@@ -122,6 +128,12 @@ void ValueTab::setDiscounting(int index)
     refresh();
 }
 
+void ValueTab::followSteamField()
+{
+    if (host_.document().steamField == steamField_) return;
+    if (host_.results()) refresh();
+}
+
 void ValueTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -139,9 +151,11 @@ void ValueTab::refresh()
             watcher_.setFuture({});
             table_->clearFigures();
             chart_->clearFlows();
+            scheduleNote_->hide();
             return;
         }
         const ProjectDocument document = host_.document();
+        steamField_ = document.steamField;
         double rate = 0;
         {
             // Read here, so a rate that is no number is reported at once as the field's.
@@ -149,9 +163,8 @@ void ValueTab::refresh()
             rate = ReadDiscountRate(document.discountRate);
         }
         working_ = true;
-        watcher_.setFuture(QtConcurrent::run([result = *results, rate, discounting = document.discounting] {
-            return ComputeValueView(result, rate, discounting);
-        }));
+        watcher_.setFuture(QtConcurrent::run(
+            [result = *results, document, rate] { return ComputeValueView(result, document, rate); }));
     });
 }
 
@@ -167,7 +180,9 @@ void ValueTab::showView()
             throw CalcError(view.error);
         }
         chart_->showFlows(view.flows);
-        table_->showFigures(view.metrics);
+        table_->showFigures(view.metrics, view.withSchedule);
+        scheduleNote_->setText(QString::fromStdString(view.scheduleError));
+        scheduleNote_->setVisible(!view.scheduleError.empty());
     });
 }
 

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace ventaro {
@@ -39,6 +40,8 @@ private:
     // The rate and the discounting as the document has them (a file opened, a case shown).
     void showDocument();
     void setDiscounting(int index);
+    // The steam field's figures follow its inputs and the option at once.
+    void followSteamField();
     void refresh();
     void showView();
 
@@ -48,6 +51,8 @@ private:
     QCheckBox* discounted_ = nullptr;
     ValueTable* table_ = nullptr;
     CumulativeChart* chart_ = nullptr;
+    QLabel* scheduleNote_ = nullptr;  // why the schedule's column is n/a
+    SteamFieldSettings steamField_;   // as the figures shown last used it
     QFutureWatcher<ValueView> watcher_;
     bool outOfDate_ = true;
     bool working_ = false;

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include <limits>
 #include <string>
 
 #include "MetricTexts.h"
@@ -34,7 +35,6 @@ QTableWidgetItem* Cell(const std::string& text)
 
 ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
 {
-    setHorizontalHeaderLabels({"Without new exploration", "With one exploration"});
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,14 +43,26 @@ ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // Every row in view without scrolling.
-    setFixedHeight(horizontalHeader()->sizeHint().height() +
-                   RowCount * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
     clearFigures();
 }
 
-void ValueTable::showFigures(const ValueMetrics& metrics)
+void ValueTable::setColumns(bool withSchedule)
 {
+    setColumnCount(withSchedule ? 3 : 2);
+    if (withSchedule)
+        setHorizontalHeaderLabels({"Uniform campaign,\nwithout new exploration", "Uniform campaign,\nwith one exploration",
+                                   "Steam-field schedule,\nwithout new exploration"});
+    else
+        setHorizontalHeaderLabels({"Without new exploration", "With one exploration"});
+    // Every row in view without scrolling, under headers of one line or two.
+    setFixedHeight(horizontalHeader()->sizeHint().height() + RowCount * verticalHeader()->defaultSectionSize() +
+                   2 * frameWidth());
+}
+
+void ValueTable::showFigures(const ValueMetrics& metrics, bool withSchedule)
+{
+    clearContents();
+    setColumns(withSchedule);
     setVerticalHeaderLabels(RowHeaders(QString::fromStdString(DiscountBasisText(metrics)),
                                        QString::fromUtf8(DiscountingWords(metrics.discounting))));
     const FlowValue* flows[] = {&metrics.project, &metrics.exploration};
@@ -63,11 +75,21 @@ void ValueTable::showFigures(const ValueMetrics& metrics)
     }
     setItem(LevelisedCost, Project, Cell(PriceText(metrics.lcoeUSDPerKWh)));
     setItem(BreakEvenPrice, Project, Cell(PriceText(metrics.breakEvenPriceUSDPerKWh)));
+    if (!withSchedule) return;
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const ScheduleValue schedule = metrics.schedule.value_or(ScheduleValue{kNone, kNone, {kNone, kNone, kNone, kNone}});
+    setItem(Npv, Schedule, Cell(MoneyText(schedule.project.npvMUSD)));
+    setItem(Payback, Schedule, Cell(YearsText(schedule.project.paybackYears)));
+    setItem(DiscountedPayback, Schedule, Cell(YearsText(schedule.project.discountedPaybackYears)));
+    setItem(ProfitabilityIndex, Schedule, Cell(IndexText(schedule.project.profitabilityIndex)));
+    setItem(LevelisedCost, Schedule, Cell(PriceText(schedule.lcoeUSDPerKWh)));
+    setItem(BreakEvenPrice, Schedule, Cell(PriceText(schedule.breakEvenPriceUSDPerKWh)));
 }
 
 void ValueTable::clearFigures()
 {
     clearContents();
+    setColumns(false);
     setVerticalHeaderLabels(RowHeaders(QString(), QString()));
 }
 

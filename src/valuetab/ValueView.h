@@ -12,10 +12,14 @@ struct ValueView {
     ValueMetrics metrics;
     CumulativeFlows flows;
     std::string error;  // the message of the CalcError that stopped it; empty when done
+    // The document asked for the figures on the steam field's schedule; they are in `metrics`
+    // unless the steam field refused an input, which `scheduleError` then names.
+    bool withSchedule = false;
+    std::string scheduleError;
 };
 
-// `rate` already read from its text. A rate that cannot discount or a total beyond the double
-// range ends in `error`.
-ValueView ComputeValueView(const ScenarioResult& result, double rate, Discounting discounting);
+// `rate` already read from the document's text; its discounting and steam field as `document`
+// has them. A rate that cannot discount or a total beyond the double range ends in `error`.
+ValueView ComputeValueView(const ScenarioResult& result, const ProjectDocument& document, double rate);
 
 }  // namespace ventaro

@@ -11,6 +11,7 @@
 
 #include "CalcInProcess.h"
 #include "ProjectFile.h"
+#include "Scenario.h"
 #include "SteamFieldExport.h"
 #include "SteamFieldRun.h"
 #include "TestRows.h"
@@ -101,6 +102,37 @@ TEST(SteamFieldJson, HasExactlyItsKeysAndAYearPerCommercialYear)
     }
     EXPECT_EQ(report["totals"]["wellsDrilled"].toDouble(), wells);
     EXPECT_NEAR(report["totals"]["makeUpCapitalMUSD"].toDouble(), cost, 1e-9);
+}
+
+// The calculation's JSON carries the figures on the schedule under "value" only with the option on;
+// the uniform campaign's stay as they are. Checked against the scenario runner, as --batch has it.
+TEST(SteamFieldJson, ValueGainsTheScheduleSetOnlyWhenAsked)
+{
+    const auto value = [](const QStringList& arguments) {
+        const test::CalcOutcome outcome = RunCalcInProcess(arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object()["value"].toObject();
+    };
+    const QJsonObject off = value({"--format", "json"});
+    const QJsonObject on = value({"--format", "json", "--set", "steamField.useSchedule=true"});
+    EXPECT_FALSE(off.contains("steamFieldSchedule"));
+    ASSERT_TRUE(on.contains("steamFieldSchedule"));
+    QJsonObject uniform = on;
+    uniform.remove("steamFieldSchedule");
+    EXPECT_EQ(uniform, off);
+
+    const QJsonObject schedule = on["steamFieldSchedule"].toObject();
+    EXPECT_EQ(KeysOf(schedule), (std::set<QString>{"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh", "project"}));
+    EXPECT_EQ(KeysOf(schedule["project"].toObject()),
+              (std::set<QString>{"npvMUSD", "paybackYears", "discountedPaybackYears", "profitabilityIndex"}));
+    ProjectDocument document = DefaultProject();
+    document.steamField.useSchedule = true;
+    const ScheduleValue expected = *RunScenarioWithSchedule(document).value.schedule;
+    EXPECT_EQ(schedule["lcoeUSDPerKWh"].toDouble(), expected.lcoeUSDPerKWh);
+    EXPECT_EQ(schedule["breakEvenPriceUSDPerKWh"].toDouble(), expected.breakEvenPriceUSDPerKWh);
+    EXPECT_EQ(schedule["project"]["npvMUSD"].toDouble(), expected.project.npvMUSD);
+    // The default field declines and is held at demand by more wells than the uniform campaign buys.
+    EXPECT_GT(schedule["lcoeUSDPerKWh"].toDouble(), on["lcoeUSDPerKWh"].toDouble());
 }
 
 }  // namespace

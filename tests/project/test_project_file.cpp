@@ -55,7 +55,8 @@ constexpr const char* kDefaultFile = R"({
     "rigLimit": "",
     "wellCost": "project",
     "wellDepthM": "2000",
-    "costCoefficients": ["0.2818", "1275.5213", "632315"]
+    "costCoefficients": ["0.2818", "1275.5213", "632315"],
+    "useSchedule": false
   }
 }
 )";
@@ -87,6 +88,7 @@ ProjectDocument ChangedProject()
     document.steamField.rigLimit = "3";
     document.steamField.wellCost = WellCostSource::Depth;
     document.steamField.costCoefficients = {"0.3", "1e3", "5e5"};
+    document.steamField.useSchedule = true;
     return document;
 }
 
@@ -212,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"("steamField.decline" must be one of "exponential", "harmonic", "hyperbolic")"},
         RefusedFile{"SteamFieldCoefficientsNotThree", Valid(R"("steamField": {"costCoefficients": [1, 2]})"),
                     R"("steamField.costCoefficients" must be a list of three numbers a, b, c)"},
+        RefusedFile{"SteamFieldScheduleSwitchAsNumber", Valid(R"("steamField": {"useSchedule": 1})"),
+                    R"("steamField.useSchedule" must be true or false)"},
         RefusedFile{"UnknownDiscounting", Valid(R"("discounting": "mid-year")"),
                     R"("discounting" must be "end-of-year" or "first-year-undiscounted")"},
         RefusedFile{"VersionNotANumber", Valid(R"("version": "1")"),
@@ -306,6 +310,12 @@ INSTANTIATE_TEST_SUITE_P(
                 [](ProjectDocument& d) { d.steamField.policy = MakeUpPolicy::None; }, ""},
         Setting{"SteamFieldCoefficients", {"steamField.costCoefficients=[0.3, 1000,5e5]"},
                 [](ProjectDocument& d) { d.steamField.costCoefficients = {"0.3", "1000", "5e5"}; }, ""},
+        Setting{"SteamFieldUseSchedule", {"steamField.useSchedule=true"},
+                [](ProjectDocument& d) { d.steamField.useSchedule = true; }, ""},
+        Setting{"SteamFieldScheduleSwitchOffAgain", {"steamField.useSchedule=true", "steamField.useSchedule=false"},
+                [](ProjectDocument&) {}, ""},
+        Setting{"SteamFieldScheduleSwitchUnknownWord", {"steamField.useSchedule=yes"}, nullptr,
+                R"("steamField.useSchedule" must be true or false)"},
         Setting{"SteamFieldUnknownMember", {"steamField.q0=5"}, nullptr, R"(unknown key "steamField.q0")"},
         Setting{"SteamFieldWholeObject", {"steamField=5"}, nullptr, R"("steamField" must be an object)"},
         // An unknown key names the known one that starts as it does, or the nearest by a few edits.

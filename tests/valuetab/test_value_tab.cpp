@@ -3,6 +3,7 @@
 // kept in the project file, a bad rate reported as the field's, and the cumulative chart with its
 // discounted sums and payback marks.
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -18,7 +19,9 @@
 #include "MetricTexts.h"
 #include "ProjectWindowTest.h"
 #include "TestRows.h"
+#include "SteamFieldPage.h"
 #include "ValuePage.h"
+#include "WindowFigures.h"
 #include "ValueTab.h"
 #include "ValueTable.h"
 #include "files/ProjectSession.h"
@@ -308,6 +311,81 @@ TEST_P(ChartViews, DrawTheRunningTotalsAndMarkEachPayback)
 INSTANTIATE_TEST_SUITE_P(ValuePage, ChartViews,
                          ::testing::Values(ChartCase{"Undiscounted", false}, ChartCase{"Discounted", true}),
                          RowName<ChartCase>);
+
+// "Use the yearly schedule" on the Steam Field page: the Value page gains the schedule's column,
+// clearly headed, and loses it again; the Project page's figures stay the same to the last bit.
+class SchedulePageTest : public ValuePageTest {
+public:
+    void SetUp() override
+    {
+        ValuePageTest::SetUp();
+        AddSteamFieldPage(*host);
+    }
+    void UseSchedule(bool on) const
+    {
+        for (int page = 0; page < Pages().count(); ++page)
+            if (Pages().tabText(page) == "Steam Field") Pages().setCurrentIndex(page);
+        auto* box = Find<QAbstractButton>("UseSchedule");
+        if (box->isChecked() != on) box->click();
+        host->calculate();
+    }
+    // Every figure the Project page shows, and the results behind them, as bits.
+    std::vector<std::uint64_t> ShownBits() const
+    {
+        const ScenarioResult& shown = *window->ShownResults();
+        std::vector<std::uint64_t> bits;
+        for (int32_t year = 1; year <= shown.state.TotalYears; ++year) {
+            bits.push_back(testing::Bits(static_cast<double>(shown.state.CashFlow[year])));
+            bits.push_back(testing::Bits(static_cast<double>(shown.exploration.ExpFlow[year])));
+        }
+        bits.push_back(testing::Bits(shown.state.ProjectIRR));
+        bits.push_back(testing::Bits(shown.exploration.ExpIRR));
+        return bits;
+    }
+};
+
+TEST_F(SchedulePageTest, ShowsBothSetsWhenOnAndLeavesTheProjectPageAsItIs)
+{
+    UseSchedule(false);
+    const testing::WindowFigures off = testing::FiguresOf(*window);
+    const std::vector<std::uint64_t> offBits = ShownBits();
+    const QString offTitle = ShownTitle(*window);
+    ShowValuePage();
+    EXPECT_EQ(Table().columnCount(), 2);
+    EXPECT_EQ(Table().horizontalHeaderItem(ValueTable::Project)->text(), "Without new exploration");
+
+    UseSchedule(true);
+    EXPECT_TRUE(host->document().steamField.useSchedule);
+    EXPECT_EQ(testing::FiguresOf(*window), off);
+    EXPECT_EQ(ShownBits(), offBits);
+    ShowValuePage();
+    ASSERT_EQ(Table().columnCount(), 3);
+    EXPECT_EQ(Table().horizontalHeaderItem(ValueTable::Project)->text(), "Uniform campaign,\nwithout new exploration");
+    EXPECT_EQ(Table().horizontalHeaderItem(ValueTable::Schedule)->text(),
+              "Steam-field schedule,\nwithout new exploration");
+    ExpectFigures(Expected());  // the uniform columns as before
+    const ScheduleValue schedule = *RunScenarioWithSchedule(host->document()).value.schedule;
+    EXPECT_EQ(Cell(ValueTable::Npv, ValueTable::Schedule), QString::fromStdString(MoneyText(schedule.project.npvMUSD)));
+    EXPECT_EQ(Cell(ValueTable::LevelisedCost, ValueTable::Schedule),
+              QString::fromStdString(PriceText(schedule.lcoeUSDPerKWh)));
+    EXPECT_EQ(Cell(ValueTable::BreakEvenPrice, ValueTable::Schedule),
+              QString::fromStdString(PriceText(schedule.breakEvenPriceUSDPerKWh)));
+    EXPECT_NE(Cell(ValueTable::LevelisedCost, ValueTable::Schedule),
+              Cell(ValueTable::LevelisedCost, ValueTable::Project));
+    // Only the "*" of a changed input: the title is the one of the same figures.
+    EXPECT_EQ(ShownTitle(*window).remove('*'), QString(offTitle).remove('*'));
+
+    // A steam-field input it refuses: the column says n/a and the page says why.
+    host->amendDocument([](ProjectDocument& d) { d.steamField.wellOutputMW = "0"; });
+    EXPECT_EQ(Cell(ValueTable::Npv, ValueTable::Schedule), "n/a");
+    EXPECT_TRUE(Find<QLabel>("ScheduleNote")->isVisible());
+    EXPECT_NE(Find<QLabel>("ScheduleNote")->text().indexOf("wellOutputMW"), -1);
+
+    UseSchedule(false);
+    ShowValuePage();
+    EXPECT_EQ(Table().columnCount(), 2);
+    EXPECT_FALSE(Find<QLabel>("ScheduleNote")->isVisible());
+}
 
 }  // namespace
 }  // namespace ventaro
