@@ -19,6 +19,7 @@
 #include "ErrorReport.h"
 #include "NamedComboBox.h"
 #include "RiskPlotting.h"
+#include "ShownOutcome.h"
 #include "TornadoPlot.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
@@ -35,7 +36,10 @@ constexpr const char* kSplitterKey = "riskWindow/splitter";
 
 const QString kChartNote = QStringLiteral("Press Run to draw the chart.");
 
-enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNoRate, kFailed };
+enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNpvAtHurdle, kNoFigure, kFailed };
+
+// The metric box's items, in the order of its entries.
+constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice};
 
 // The report, or the failure that ended the run rethrown as itself (QtConcurrent wraps exceptions
 // that are not its own).
@@ -96,21 +100,26 @@ void RiskWindow::SetUpControls()
     }
     ui->capacityFactorLow->setAccessibleName("Capacity factor from");
     ui->capacityFactorHigh->setAccessibleName("Capacity factor to");
+    ui->metricBox->addItems({"Rate of return", "NPV", "Break-even price"});
+    ui->metricBox->setAccessibleName("Metric shown");
     ui->drawsBox->setAccessibleName("Draws");
     ui->seedBox->setAccessibleName("Seed");
     ui->hurdleBox->setAccessibleName("Hurdle rate");
     ui->progressBar->setAccessibleName("Progress of the run");
     ui->resultsTable->setAccessibleName("Results");
     ui->resultsTable->setAccessibleDescription(
-        "Percentiles of the drawn rates (P10: one draw in ten falls at or below), their mean, the share of "
-        "all draws reaching the hurdle, and the draws without a rate and failed");
+        "Percentiles of the drawn figures of the metric shown (P10: one draw in ten falls at or below), their "
+        "mean, the share of all draws reaching the hurdle, the share whose NPV at the hurdle rate is 0 or "
+        "more, and the draws without a figure and failed");
     // Unnamed, the status line is read as its text, and announced when it changes.
     ui->statusLabel->setAccessibleDescription("Outcome of the run");
     ui->tornadoChart->setAccessibleName("Tornado chart");
     ui->distributionChart->setAccessibleName("Distribution chart");
+    // Of one line whether it names a metric or nothing, so nothing below it moves as a run starts.
+    ui->resultsCaption->setFixedHeight(fontMetrics().height());
     ui->resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->resultsTable->setToolTip(
-        "P10, P50, P90: the rates that 10, 50 and 90 % of the draws with a rate fall at or below, "
+        "P10, P50, P90: the figures that 10, 50 and 90 % of the draws with a figure fall at or below, "
         "interpolated between the closest draws");
     for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
@@ -152,6 +161,16 @@ void RiskWindow::ConnectControls()
     connect(ui->saveChartButton, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { SaveChartImage(); }); });
     connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
+    connect(ui->metricBox, &QComboBox::currentIndexChanged, this, [this] {
+        // The break-even price is the project flow's only.
+        const bool flows = ShownMetric() != Metric::BreakEvenPrice;
+        ui->projectRate->setEnabled(flows);
+        ui->explorationRate->setEnabled(flows);
+        RunGuarded([this] {
+            ShowTable();
+            ShowCharts();
+        });
+    });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &RiskWindow::Finish);
     connect(&exportWatcher_, &QFutureWatcherBase::finished, this, &RiskWindow::FinishExport);
     connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, ui->progressBar, &QProgressBar::setRange);
@@ -224,6 +243,8 @@ RateKind RiskWindow::ShownRate() const
 {
     return ui->projectRate->isChecked() ? RateKind::Project : RateKind::Exploration;
 }
+
+Metric RiskWindow::ShownMetric() const { return kMetrics[std::max(0, ui->metricBox->currentIndex())]; }
 
 bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
 
@@ -335,6 +356,8 @@ void RiskWindow::ShowNothing(const QString& status, const QString& chartNote)
             item->setData(Qt::ForegroundRole, QVariant());
         }
     }
+    ui->resultsCaption->clear();
+    ui->resultsTable->setAccessibleName("Results");
     ShowPlotNote(*ui->tornadoChart, chartNote);
     ShowPlotNote(*ui->distributionChart, chartNote);
     ui->exportDrawsButton->setEnabled(false);
@@ -355,22 +378,41 @@ void RiskWindow::ShowRunStatus()
                      : runStatus_);
 }
 
+void RiskWindow::ShowTable()
+{
+    if (!report_) return;
+    const RiskReport& report = *report_;
+    const Metric metric = ShownMetric();
+    for (int column = 0; column < 2; ++column) {
+        const RateKind kind = column == 0 ? RateKind::Project : RateKind::Exploration;
+        const ShownOutcome shown = ShowingOf(metric, kind, report);
+        // The break-even price has no figure after exploration.
+        const bool none = metric == Metric::BreakEvenPrice && kind == RateKind::Exploration;
+        const RateStatistics& s = StatisticsOf(report, shown.outcome);
+        const QString noFigure = QStringLiteral("n/a");
+        const std::pair<ResultRow, QString> cells[] = {
+            {kP10, none ? noFigure : OutcomeText(shown, s.p10)},
+            {kP50, none ? noFigure : OutcomeText(shown, s.p50)},
+            {kP90, none ? noFigure : OutcomeText(shown, s.p90)},
+            {kMean, none ? noFigure : OutcomeText(shown, s.mean)},
+            {kHurdle, none ? noFigure : PercentText(s.hurdleProbability)},
+            {kNpvAtHurdle, PercentText(NpvAtHurdleProbability(report, kind))},
+            {kNoFigure, none ? noFigure : CountText(s.noRate)},
+            {kFailed, CountText(report.failed)}};
+        for (const auto& [row, text] : cells) ui->resultsTable->item(row, column)->setText(text);
+        if (column == 0) {
+            ui->resultsCaption->setText(shown.name);
+            ui->resultsTable->setAccessibleName("Results: " + shown.name);
+            ui->resultsTable->verticalHeaderItem(kHurdle)->setText(shown.thresholdRow);
+            ui->resultsTable->verticalHeaderItem(kNoFigure)->setText("Draws without " + shown.having);
+        }
+    }
+}
+
 void RiskWindow::ShowReport()
 {
     const RiskReport& report = *report_;
-    for (int column = 0; column < 2; ++column) {
-        const RateStatistics& s =
-            StatisticsOf(report, column == 0 ? RateKind::Project : RateKind::Exploration);
-        const std::pair<ResultRow, QString> cells[] = {{kP10, PercentText(s.p10)},
-                                                       {kP50, PercentText(s.p50)},
-                                                       {kP90, PercentText(s.p90)},
-                                                       {kMean, PercentText(s.mean)},
-                                                       {kHurdle, PercentText(s.hurdleProbability)},
-                                                       {kNoRate, CountText(s.noRate)},
-                                                       {kFailed, CountText(report.failed)}};
-        for (const auto& [row, text] : cells) ui->resultsTable->item(row, column)->setText(text);
-    }
-    ui->resultsTable->verticalHeaderItem(kHurdle)->setText("Reaching " + PercentText(report.hurdle));
+    ShowTable();
     QStringList status{QString("%1 draws in %2 s, seed %3.")
                            .arg(CountText(report.plan.count))
                            .arg(clock_.elapsed() / 1000.0, 0, 'f', 2)
@@ -387,10 +429,9 @@ void RiskWindow::ShowReport()
 void RiskWindow::ShowCharts()
 {
     if (!report_) return;
-    const RateKind kind = ShownRate();
-    ShowTornado(*ui->tornadoChart, report_->tornado, kind);
-    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, kind), report_->failed, report_->hurdle,
-                     kind);
+    const ShownOutcome shown = ShowingOf(ShownMetric(), ShownRate(), *report_);
+    ShowTornado(*ui->tornadoChart, report_->tornado, shown);
+    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, shown.outcome), report_->failed, shown);
 }
 
 // A million rows take seconds to write, so they are written off the window's thread.

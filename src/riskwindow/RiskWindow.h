@@ -1,7 +1,8 @@
 #pragma once
 // The risk window: which inputs vary and how, a Monte Carlo run of the main window's current
 // project off the window's thread (progress, cancel), the tornado and the distribution of the
-// rates, the percentiles, the chance of the hurdle, and the draws and charts exported.
+// metric chosen (rate of return, NPV, break-even price), its percentiles, the chance of the
+// hurdle, and the draws and charts exported.
 // It reads the project through a DocumentSource each time it runs, never the main window's widgets,
 // and marks its results stale once the project no longer is the one they were computed for.
 #include <QElapsedTimer>
@@ -47,7 +48,9 @@ public:
     bool IsRunning() const;
     // The run on show; none before the first, during a run and after a cancelled one.
     const RiskReport* Report() const { return report_.get(); }
+    // The flow shown; the break-even price is the project's whatever it says.
     RateKind ShownRate() const;
+    Metric ShownMetric() const;
 
 signals:
     void RunFinished();
@@ -74,6 +77,7 @@ private:
     void Finish();
     void SetRunning(bool running);
     void ShowReport();
+    void ShowTable();
     void ShowNothing(const QString& status, const QString& chartNote);
     void ShowCharts();
     void ExportDraws();

@@ -30,12 +30,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "CalcInProcess.h"
 #include "CashFlowChart.h"
 #include "FileDialogAnswers.h"
 #include "GuiTestSupport.h"
 #include "MainWindowHost.h"
+#include "MetricTexts.h"
 #include "ResultTexts.h"
 #include "RiskCommand.h"
 #include "RiskPlotting.h"
@@ -126,7 +129,8 @@ TEST_F(RiskWindowTest, ARunShowsItsResults)
     EXPECT_EQ(cell(0, 0), PercentText(report->project.p10));
     EXPECT_EQ(cell(2, 1), PercentText(report->exploration.p90));
     EXPECT_EQ(cell(4, 0), PercentText(report->project.hurdleProbability));
-    EXPECT_EQ(cell(5, 0), "0");
+    EXPECT_EQ(cell(5, 1), PercentText(NpvAtHurdleProbability(*report, RateKind::Exploration)));
+    EXPECT_EQ(cell(6, 0), "0");
     EXPECT_TRUE(find<QLabel>("statusLabel")->text().startsWith("300 draws in "));
     EXPECT_TRUE(find<QPushButton>("runButton")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("cancelButton")->isEnabled());
@@ -273,7 +277,7 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
     EXPECT_EQ(
         lines[0],
         "draw,investmentMUSDPerMW,omCostUSDPerKWh,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,"
-        "explorationIRR,error\r");
+        "explorationIRR,projectNPVMUSD,explorationNPVMUSD,breakEvenPriceUSDPerKWh,error\r");
 
     answers.choose(dir.filePath("tornado.png"));
     QTest::mouseClick(find<QPushButton>("saveChartButton"), Qt::LeftButton);
@@ -323,7 +327,7 @@ TEST_P(ReturnRuns, FromTheInputInFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReturnRuns,
-                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow",
+                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow", "metricBox",
                                            "drawsBox", "seedBox", "hurdleBox", "resultsTable", "projectRate",
                                            "chartTabs"),
                          [](const auto& info) { return std::string(info.param); });
@@ -369,7 +373,7 @@ TEST_F(RiskWindowTest, OpensWithTheFocusOnRunAndEveryMnemonicIsItsOwn)
                                            << text.toStdString();
         owners[key] = text;
     }
-    EXPECT_GE(owners.size(), 14);
+    EXPECT_GE(owners.size(), 17);
 }
 
 // The table is one stop of the Tab chain; the arrow keys move within it.
@@ -387,20 +391,21 @@ TEST_F(RiskWindowTest, TheResultsTableIsOneTabStop)
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("exportDrawsButton"));
 }
 
-// Each distribution box is named after its row, whatever it shows.
-TEST_F(RiskWindowTest, DistributionBoxesAreNamedAfterTheirRows)
+// Each combo box is named after its row, whatever it shows.
+TEST_F(RiskWindowTest, ComboBoxesAreNamedAfterTheirRows)
 {
-    const std::pair<const char*, const char*> boxes[] = {
-        {"shapeInvestment", "Investment per MW: distribution"},
-        {"shapeOmCost", "O&M cost per kWh: distribution"},
-        {"shapeElecPrice", "Electricity price per kWh: distribution"},
-        {"shapeMakeUpCost", "Make-up cost per well: distribution"},
-        {"shapeCapacityFactor", "Capacity factor: distribution"}};
-    for (const auto& [name, accessibleName] : boxes) {
+    const std::tuple<const char*, const char*, const char*> boxes[] = {
+        {"shapeInvestment", "Investment per MW: distribution", "Uniform"},
+        {"shapeOmCost", "O&M cost per kWh: distribution", "Uniform"},
+        {"shapeElecPrice", "Electricity price per kWh: distribution", "Uniform"},
+        {"shapeMakeUpCost", "Make-up cost per well: distribution", "Uniform"},
+        {"shapeCapacityFactor", "Capacity factor: distribution", "Uniform"},
+        {"metricBox", "Metric shown", "NPV"}};
+    for (const auto& [name, accessibleName, second] : boxes) {
         auto* box = find<QComboBox>(name);
         box->setCurrentIndex(1);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), accessibleName);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), "Uniform");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), second);
     }
 }
 
@@ -523,6 +528,84 @@ TEST_F(RiskWindowTest, TheTornadoLegendAndTextsSayOnlyWhatIsDrawn)
     }
     EXPECT_EQ(legend, (QStringList{"Input at its high end", "Each input's base is its low end"}));
 }
+
+// The metric box picks what the table, both charts and the tornado's order show.
+struct MetricCase {
+    std::string name;
+    int item;  // of the metric box
+    Metric metric;
+    const char* flow;  // the radio button ticked
+    RateKind kind;
+    QString (*text)(double);
+    QString caption;
+    QString axisLabel;
+    QString line;  // the distribution's dashed line's caption; empty: none
+};
+
+QString Money(double musd) { return std::isfinite(musd) ? QString::fromStdString(MoneyText(musd)) : "n/a"; }
+QString Price(double usd) { return std::isfinite(usd) ? QString::fromStdString(PriceText(usd)) : "n/a"; }
+
+class MetricShown : public RiskWindowTest, public ::testing::WithParamInterface<MetricCase> {};
+
+TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
+{
+    const MetricCase& c = GetParam();
+    RunDraws(500);
+    const RiskReport& report = *window_->Report();
+    find<QRadioButton>(c.flow)->setChecked(true);
+    find<QComboBox>("metricBox")->setCurrentIndex(c.item);
+    EXPECT_EQ(window_->ShownMetric(), c.metric);
+    EXPECT_EQ(find<QLabel>("resultsCaption")->text(), c.caption);
+    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
+        const int column = kind == RateKind::Project ? 0 : 1;
+        const bool none = c.metric == Metric::BreakEvenPrice && kind == RateKind::Exploration;
+        const RateStatistics& s = StatisticsOf(report, OutcomeOf(c.metric, kind));
+        EXPECT_EQ(cell(0, column), none ? "n/a" : c.text(s.p10));
+        EXPECT_EQ(cell(1, column), none ? "n/a" : c.text(s.p50));
+        EXPECT_EQ(cell(2, column), none ? "n/a" : c.text(s.p90));
+        EXPECT_EQ(cell(3, column), none ? "n/a" : c.text(s.mean));
+        EXPECT_EQ(cell(4, column), none ? "n/a" : PercentText(s.hurdleProbability));
+        EXPECT_EQ(cell(5, column), PercentText(NpvAtHurdleProbability(report, kind)));
+    }
+    // The break-even price is the project's whatever the switch says.
+    EXPECT_EQ(find<QRadioButton>("projectRate")->isEnabled(), c.metric != Metric::BreakEvenPrice);
+    const Outcome outcome = OutcomeOf(c.metric, c.kind);
+
+    auto* tornado = find<QCustomPlot>("tornadoChart");
+    const auto ticks = qSharedPointerCast<QCPAxisTickerText>(tornado->yAxis->ticker())->ticks();
+    QStringList shownOrder;  // top row first
+    for (auto tick = ticks.constEnd(); tick != ticks.constBegin();) shownOrder << (--tick).value().section('\n', 0, 0);
+    QStringList expectedOrder;
+    for (const TornadoRow& row : SortedBySwing(report.tornado.rows, outcome)) expectedOrder << RiskInputLabel(row.input);
+    EXPECT_EQ(shownOrder, expectedOrder);
+    EXPECT_EQ(tornado->xAxis->label(), c.axisLabel);
+
+    auto* distribution = find<QCustomPlot>("distributionChart");
+    EXPECT_EQ(distribution->xAxis->label(), c.axisLabel);
+    QStringList lines;
+    for (int i = 0; i < distribution->itemCount(); ++i)
+        if (qobject_cast<QCPItemStraightLine*>(distribution->item(i)))
+            lines << qobject_cast<QCPItemText*>(distribution->item(i + 1))->text();
+    EXPECT_EQ(lines, c.line.isEmpty() ? QStringList() : QStringList{c.line});
+    const RateStatistics& s = StatisticsOf(report, outcome);
+    EXPECT_TRUE(distribution->accessibleDescription().contains("P50 " + c.text(s.p50)))
+        << distribution->accessibleDescription().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metrics, MetricShown,
+    ::testing::Values(
+        MetricCase{"ProjectRate", 0, Metric::RateOfReturn, "projectRate", RateKind::Project, PercentText,
+                   "Rate of return (%)", "Project rate of return (%)", "Hurdle 10.00 %"},
+        MetricCase{"ProjectNpv", 1, Metric::Npv, "projectRate", RateKind::Project, Money,
+                   "NPV at 8 %, end-of-year (M USD)", "Project NPV at 8 %, end-of-year (M USD)", "NPV 0"},
+        MetricCase{"ExplorationNpv", 1, Metric::Npv, "explorationRate", RateKind::Exploration, Money,
+                   "NPV at 8 %, end-of-year (M USD)", "NPV after exploration at 8 %, end-of-year (M USD)", "NPV 0"},
+        // The electricity price moves no break-even price: its row falls from second to last.
+        MetricCase{"BreakEvenPrice", 2, Metric::BreakEvenPrice, "explorationRate", RateKind::Exploration, Price,
+                   "Break-even price at 8 %, end-of-year (USD/kWh)",
+                   "Break-even price at 8 %, end-of-year (USD/kWh)", ""}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ventaro
