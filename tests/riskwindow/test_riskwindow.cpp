@@ -519,14 +519,22 @@ TEST_F(RiskWindowTest, TheTornadoLegendAndTextsSayOnlyWhatIsDrawn)
         EXPECT_GT(text->topLeft->pixelPosition().x(), axisLeft + 2) << text->text().toStdString();
     }
     EXPECT_EQ(ends, 8);
-    QStringList legend;
-    for (int i = 0; i < chart->legend->elementCount(); ++i) {
-        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(chart->legend->elementAt(i)))
-            legend << item->plottable()->name();
-        else if (auto* note = qobject_cast<QCPTextElement*>(chart->legend->elementAt(i)))
-            legend << note->text();
-    }
-    EXPECT_EQ(legend, (QStringList{"Input at its high end", "Each input's base is its low end"}));
+    const auto legend = [chart] {
+        QStringList entries;
+        for (int i = 0; i < chart->legend->elementCount(); ++i) {
+            if (auto* item = qobject_cast<QCPPlottableLegendItem*>(chart->legend->elementAt(i)))
+                entries << item->plottable()->name();
+            else if (auto* note = qobject_cast<QCPTextElement*>(chart->legend->elementAt(i)))
+                entries << note->text();
+        }
+        return entries;
+    };
+    const QStringList drawn{"Input at its high end", "Each input's base is its low end"};
+    EXPECT_EQ(legend(), drawn);
+    // Drawn again for the other flow and back, it keeps nothing of the charts before.
+    QTest::mouseClick(find<QRadioButton>("explorationRate"), Qt::LeftButton);
+    QTest::mouseClick(find<QRadioButton>("projectRate"), Qt::LeftButton);
+    EXPECT_EQ(legend(), drawn);
 }
 
 // The metric box picks what the table, both charts and the tornado's order show.
