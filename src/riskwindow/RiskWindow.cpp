@@ -88,7 +88,29 @@ std::array<RiskWindow::InputControls, kRiskInputCount> RiskWindow::InputRows() c
              {ui->varyOmCost, ui->shapeOmCost},
              {ui->varyElecPrice, ui->shapeElecPrice},
              {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-             {ui->varyCapacityFactor, ui->shapeCapacityFactor}}};
+             {ui->varyCapacityFactor, ui->shapeCapacityFactor},
+             {ui->varyWellOutput, ui->shapeWellOutput},
+             {ui->varyDeclineRate, ui->shapeDeclineRate},
+             {ui->varySuccessRate, ui->shapeSuccessRate}}};
+}
+
+std::array<RiskWindow::RangeControls, 4> RiskWindow::RangeRows() const
+{
+    return {{{RiskInput::CapacityFactor, ui->capacityFactorLow, ui->capacityFactorHigh},
+             {RiskInput::WellOutput, ui->wellOutputLow, ui->wellOutputHigh},
+             {RiskInput::DeclineRate, ui->declineRateLow, ui->declineRateHigh},
+             {RiskInput::SuccessRate, ui->successRateLow, ui->successRateHigh}}};
+}
+
+QCheckBox* RiskWindow::VaryBox(RiskInput input) const { return InputRows()[static_cast<size_t>(input)].vary; }
+
+// Until its row is ticked, q0's range follows the project's q0.
+void RiskWindow::FollowWellOutput()
+{
+    if (ui->varyWellOutput->isChecked()) return;
+    const FigureRange range = WellOutputRange(source_());
+    ui->wellOutputLow->setText(QString::fromStdString(range.low));
+    ui->wellOutputHigh->setText(QString::fromStdString(range.high));
 }
 
 void RiskWindow::SetUpControls()
@@ -98,8 +120,15 @@ void RiskWindow::SetUpControls()
         rows[i].shape->addItems({"Triangular", "Uniform"});
         rows[i].shape->setAccessibleName(QString("%1: distribution").arg(RiskInputLabel(kRiskInputs[i])));
     }
-    ui->capacityFactorLow->setAccessibleName("Capacity factor from");
-    ui->capacityFactorHigh->setAccessibleName("Capacity factor to");
+    const RiskVariations defaults;
+    for (const auto& [input, low, high] : RangeRows()) {
+        const FigureRange& range = *OwnRange(defaults, input);
+        low->setText(QString::fromStdString(range.low));
+        high->setText(QString::fromStdString(range.high));
+        low->setAccessibleName(QString("%1 from").arg(RiskInputLabel(input)));
+        high->setAccessibleName(QString("%1 to").arg(RiskInputLabel(input)));
+    }
+    FollowWellOutput();
     ui->metricBox->addItems({"Rate of return", "NPV", "Break-even price"});
     ui->metricBox->setAccessibleName("Metric shown");
     ui->drawsBox->setAccessibleName("Draws");
@@ -143,17 +172,21 @@ void RiskWindow::SetUpControls()
     // Return presses the button that has the focus; from any other control it runs.
     for (QPushButton* button : {ui->cancelButton, ui->exportDrawsButton, ui->saveChartButton})
         button->setAutoDefault(true);
-    ui->capacityFactorLow->setEnabled(false);
-    ui->capacityFactorHigh->setEnabled(false);
-    ui->shapeCapacityFactor->setEnabled(false);
+    for (const auto& [check, combo] : rows) combo->setEnabled(check->isChecked());
+    for (const auto& [input, low, high] : RangeRows()) {
+        low->setEnabled(VaryBox(input)->isChecked());
+        high->setEnabled(VaryBox(input)->isChecked());
+    }
 }
 
 void RiskWindow::ConnectControls()
 {
     for (const auto& [check, combo] : InputRows())
         connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
-    connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorLow, &QWidget::setEnabled);
-    connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorHigh, &QWidget::setEnabled);
+    for (const auto& [input, low, high] : RangeRows()) {
+        connect(VaryBox(input), &QCheckBox::toggled, low, &QWidget::setEnabled);
+        connect(VaryBox(input), &QCheckBox::toggled, high, &QWidget::setEnabled);
+    }
     connect(ui->runButton, &QPushButton::clicked, this, &RiskWindow::Run);
     connect(ui->cancelButton, &QPushButton::clicked, this, &RiskWindow::Cancel);
     connect(ui->exportDrawsButton, &QPushButton::clicked, this,
@@ -213,6 +246,7 @@ void RiskWindow::SetProjectName(NameSource name) { name_ = std::move(name); }
 
 void RiskWindow::ProjectChanged()
 {
+    FollowWellOutput();
     if (!report_) return;
     const bool stale = source_() != report_->plan.document;
     if (stale == stale_) return;
@@ -234,8 +268,8 @@ RiskVariations RiskWindow::Variations() const
                                : combo->currentIndex() == 0 ? Shape::Triangular
                                                             : Shape::Uniform;
     }
-    variations.capacityFactorLow = ui->capacityFactorLow->text().toStdString();
-    variations.capacityFactorHigh = ui->capacityFactorHigh->text().toStdString();
+    for (const auto& [input, low, high] : RangeRows())
+        *OwnRange(variations, input) = {low->text().toStdString(), high->text().toStdString()};
     return variations;
 }
 

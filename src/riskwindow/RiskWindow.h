@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 namespace Ui {
 class RiskWindow;
@@ -67,6 +68,15 @@ private:
         QComboBox* shape;
     };
     std::array<InputControls, kRiskInputCount> InputRows() const;
+    // The limit fields of the inputs that have their own.
+    struct RangeControls {
+        RiskInput input;
+        QLineEdit* low;
+        QLineEdit* high;
+    };
+    std::array<RangeControls, 4> RangeRows() const;
+    QCheckBox* VaryBox(RiskInput input) const;
+    void FollowWellOutput();
     void SetUpControls();
     void ConnectControls();
     void RestoreLayout();

@@ -154,6 +154,35 @@ TEST_F(RiskWindowTest, ARunShowsItsResults)
     EXPECT_EQ(distribution->xAxis->label(), "Rate of return after exploration (%)");
 }
 
+// The steam field's q0, D and s are held until ticked; q0's range follows the project's q0 until then.
+TEST_F(RiskWindowTest, VariesTheSteamFieldsInputsWhenTicked)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
+        {"varyWellOutput", "wellOutputLow", "4", "6"},
+        {"varyDeclineRate", "declineRateLow", "0.02", "0.08"},
+        {"varySuccessRate", "successRateLow", "0.6", "1"}};
+    for (const auto& [vary, low, from, to] : rows) {
+        EXPECT_FALSE(find<QCheckBox>(vary)->isChecked());
+        auto* lowField = find<QLineEdit>(low);
+        EXPECT_FALSE(lowField->isEnabled());
+        EXPECT_EQ(lowField->text(), from);
+        QString high = low;
+        EXPECT_EQ(find<QLineEdit>(high.replace("Low", "High").toUtf8().constData())->text(), to);
+        find<QCheckBox>(vary)->setChecked(true);
+        EXPECT_TRUE(lowField->isEnabled());
+    }
+    EXPECT_EQ(find<QLineEdit>("wellOutputLow")->accessibleName(), "Well output q0 (MW) from");
+    find<QLineEdit>("declineRateHigh")->setText("0.1");
+    RunDraws(100);
+    const DrawPlan& plan = window_->Report()->plan;
+    ASSERT_EQ(plan.inputs.size(), 7u);
+    EXPECT_EQ(plan.inputs[4].input, RiskInput::WellOutput);
+    EXPECT_EQ(plan.inputs[5].high, 0.1);
+    EXPECT_EQ(plan.inputs[6].low, 0.6);
+    // Until the Value tab uses the steam field's schedule, the window says what they change.
+    EXPECT_TRUE(find<QLabel>("steamFieldNote")->text().contains("Value tab uses the steam field's schedule"));
+}
+
 // Each draw's texts typed into the main window give the rates the draw reported.
 TEST_F(RiskWindowTest, DrawsAgreeWithTheMainWindowForTheSameTexts)
 {
@@ -327,7 +356,7 @@ TEST_P(ReturnRuns, FromTheInputInFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReturnRuns,
-                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow", "metricBox",
+                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow", "varySuccessRate", "metricBox",
                                            "drawsBox", "seedBox", "hurdleBox", "resultsTable", "projectRate",
                                            "chartTabs"),
                          [](const auto& info) { return std::string(info.param); });
@@ -373,7 +402,7 @@ TEST_F(RiskWindowTest, OpensWithTheFocusOnRunAndEveryMnemonicIsItsOwn)
                                            << text.toStdString();
         owners[key] = text;
     }
-    EXPECT_GE(owners.size(), 17);
+    EXPECT_GE(owners.size(), 20);
 }
 
 // The table is one stop of the Tab chain; the arrow keys move within it.
@@ -400,6 +429,9 @@ TEST_F(RiskWindowTest, ComboBoxesAreNamedAfterTheirRows)
         {"shapeElecPrice", "Electricity price per kWh: distribution", "Uniform"},
         {"shapeMakeUpCost", "Make-up cost per well: distribution", "Uniform"},
         {"shapeCapacityFactor", "Capacity factor: distribution", "Uniform"},
+        {"shapeWellOutput", "Well output q0 (MW): distribution", "Uniform"},
+        {"shapeDeclineRate", "Decline rate D: distribution", "Uniform"},
+        {"shapeSuccessRate", "Success rate s: distribution", "Uniform"},
         {"metricBox", "Metric shown", "NPV"}};
     for (const auto& [name, accessibleName, second] : boxes) {
         auto* box = find<QComboBox>(name);
