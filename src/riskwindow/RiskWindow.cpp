@@ -357,6 +357,7 @@ void RiskWindow::Finish()
             report_ = std::make_shared<const RiskReport>(TakeReport(watcher_.future()));
             ShowReport();
             ProjectChanged();  // it may have changed during the run
+            emit RunSummarised(SummaryOf(*report_));
         });
     }
     emit RunFinished();

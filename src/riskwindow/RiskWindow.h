@@ -16,6 +16,7 @@
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
+#include "RiskSummary.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +56,8 @@ public:
 
 signals:
     void RunFinished();
+    // After each run that gave results, before RunFinished.
+    void RunSummarised(const ventaro::RiskSummary& summary);
     void ExportFinished();
 
 protected:

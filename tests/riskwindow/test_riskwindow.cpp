@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "Application.h"
 #include "CalcInProcess.h"
 #include "CashFlowChart.h"
 #include "FileDialogAnswers.h"
@@ -646,6 +649,63 @@ INSTANTIATE_TEST_SUITE_P(
                    "Break-even price at 8 %, end-of-year (USD/kWh)",
                    "Break-even price at 8 %, end-of-year (USD/kWh)", ""}),
     [](const auto& info) { return info.param.name; });
+
+QString PdfText(const QString& path)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-layout", path, "-"});
+    tool.waitForFinished(30000);
+    // Lines joined, so a figure is found wherever the page wraps its sentence.
+    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+}
+
+// With every window wired as the program has them, the report tells of the risk window's last run
+// while it is of the project reported.
+TEST_F(RiskWindowTest, TheReportSummarisesTheLastRunOfItsProject)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    TForm1 form;
+    form.FormCreate();
+    AddWindows(*new MainWindowHost(form));
+    testing::ShowActive(form);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    auto* risk = form.findChild<RiskWindow*>();
+    ASSERT_NE(risk, nullptr);
+    risk->findChild<QSpinBox*>("drawsBox")->setValue(500);
+    risk->findChild<QSpinBox*>("seedBox")->setValue(4);
+    QSignalSpy finished(risk, &RiskWindow::RunFinished);
+    risk->Run();
+    ASSERT_TRUE(finished.wait(60'000));
+    const RiskReport& report = *risk->Report();
+
+    QTemporaryDir dir;
+    testing::FileDialogAnswers answers;
+    QAction* command = nullptr;
+    for (QAction* action : form.Menu().menu()->actions())
+        if (action->text() == "Export repor&t…") command = action;
+    ASSERT_NE(command, nullptr);
+    const auto reportText = [&](const QString& name) {
+        answers.choose(dir.filePath(name));
+        command->trigger();
+        return PdfText(dir.filePath(name));
+    };
+    const QString text = reportText("report.pdf");
+    EXPECT_TRUE(text.contains("Monte Carlo over 500 draws, seed 4, hurdle 10.00 %")) << text.toStdString();
+    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
+        const RateStatistics& s = StatisticsOf(report, kind);
+        EXPECT_TRUE(text.contains(QString("P10 %1, P50 %2, P90 %3, mean %4; %5 of the draws reach the hurdle, %6")
+                                      .arg(PercentText(s.p10), PercentText(s.p50), PercentText(s.p90),
+                                           PercentText(s.mean), PercentText(s.hurdleProbability),
+                                           PercentText(NpvAtHurdleProbability(report, kind)))))
+            << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains("No risk analysis"));
+
+    form.findChild<QLineEdit*>("Edit9")->setText("80");
+    const QString changed = reportText("changed.pdf");
+    EXPECT_TRUE(changed.contains("run for other inputs")) << changed.toStdString();
+    EXPECT_FALSE(changed.contains("Monte Carlo over"));
+}
 
 }  // namespace
 }  // namespace ventaro
