@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <memory>
+#include <optional>
+
 #include "ErrorReport.h"
 #include "MainWindowHost.h"
 #include "ReportCommand.h"
 #include "RiskCommand.h"
+#include "RiskSummary.h"
 #include "ScenarioCommands.h"
 #include "SteamFieldPage.h"
 #include "SweepCommand.h"
@@ -26,9 +30,11 @@ void SetUpApplication()
 
 void AddWindows(ProjectHost& host)
 {
-    AddRiskCommand(host);
+    // The report tells of the risk window's last run; both hold it as long as the program runs.
+    auto lastRisk = std::make_shared<std::optional<RiskSummary>>();
+    AddRiskCommand(host, [lastRisk](const RiskSummary& summary) { *lastRisk = summary; });
     AddScenarioCommands(host);
-    AddReportCommand(host);
+    AddReportCommand(host, [lastRisk]() -> const RiskSummary* { return lastRisk->has_value() ? &**lastRisk : nullptr; });
     AddSteamFieldPage(host);
     AddSweepCommand(host);
     AddValuePage(host);

@@ -10,6 +10,7 @@
 #include "ProjectFile.h"
 #include "ProjectHost.h"
 #include "ReportPdf.h"
+#include "RiskSummaryText.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
 
@@ -26,16 +27,18 @@ void Say(const QString& line) { std::fputs((line + '\n').toLocal8Bit().constData
 
 }  // namespace
 
-void AddReportCommand(ProjectHost& host)
+void AddReportCommand(ProjectHost& host, std::function<const RiskSummary*()> lastRisk)
 {
-    host.addCommand(QObject::tr("Export repor&t…"), QKeySequence(), [&host] {
+    host.addCommand(QObject::tr("Export repor&t…"), QKeySequence(), [&host, lastRisk] {
         QWidget& window = host.window();
         const QString name = ProjectName(host);
         const QString path = ChooseFile(
             window, FileQuestion::ToSave(QObject::tr("Export report"), ResultFileName(host.filePath(), "report", "pdf"),
                                          QObject::tr("PDF documents (*.pdf)"), QStringLiteral("pdf")));
         if (path.isEmpty()) return;
-        const ReportContent content = ReportOf(name, QDate::currentDate(), host.document());
+        ReportContent content = ReportOf(name, QDate::currentDate(), host.document());
+        if (const RiskSummary* risk = lastRisk ? lastRisk() : nullptr)
+            content.risk = RiskSummaryText(*risk, content.document);
         if (const auto reason = WriteReport(path, content))
             ReportError((path + ": cannot be saved (" + *reason + ")").toStdString());
     });

@@ -3,11 +3,15 @@
 // report made from the command line (`ventaro --report OUT.pdf [FILE]`) without a window.
 #include <QString>
 
+#include <functional>
+
 namespace ventaro {
 
 class ProjectHost;
+struct RiskSummary;
 
-void AddReportCommand(ProjectHost& host);
+// `lastRisk` gives the last risk run's summary, or nullptr while there is none.
+void AddReportCommand(ProjectHost& host, std::function<const RiskSummary*()> lastRisk = {});
 
 // Exit status as ventaro-calc's: 0 written, 1 the calculation failed, 2 a bad file, 3 not written.
 // Messages go to standard error. Needs a QApplication.

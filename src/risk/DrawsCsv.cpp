@@ -44,21 +44,24 @@ bool WriteDrawsCsv(const RiskReport& report, const std::function<bool(std::strin
     const DrawResults& draws = report.draws;
     std::string out = "draw";
     for (const VariedInput& input : plan.inputs) (out += ',') += RiskInputKey(input.input);
-    out += ",projectIRR,explorationIRR,error\r\n";
+    out += ",projectIRR,explorationIRR,projectNPVMUSD,explorationNPVMUSD,breakEvenPriceUSDPerKWh,error\r\n";
     auto failure = draws.failures.begin();
     for (int64_t index = 0; index < plan.count; ++index) {
         out += IntegerText(index + 1);
         for (size_t k = 0; k < plan.inputs.size(); ++k) (out += ',') += DrawText(plan, k, index);
         out += ',';
         if (failure != draws.failures.end() && failure->index == index) {
-            out += ",,";
+            out += ",,,,,";
             AppendField(out, draws.messages[static_cast<size_t>(failure->message)]);
             ++failure;
         } else {
             AppendRate(out, draws.projectRates[static_cast<size_t>(index)]);
             out += ',';
-            AppendRate(out, draws.explorationRates[static_cast<size_t>(index)]);
-            out += ',';
+            for (const std::vector<double>* figures : {&draws.explorationRates, &draws.projectNpvs,
+                                                       &draws.explorationNpvs, &draws.breakEvenPrices}) {
+                AppendRate(out, (*figures)[static_cast<size_t>(index)]);
+                out += ',';
+            }
         }
         out += "\r\n";
         if (out.size() >= kPieceSize) {

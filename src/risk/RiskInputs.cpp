@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "numtext.h"
 
@@ -25,6 +26,12 @@ const char* RiskInputLabel(RiskInput input)
             return "Make-up cost per well";
         case RiskInput::CapacityFactor:
             return "Capacity factor";
+        case RiskInput::WellOutput:
+            return "Well output q0 (MW)";
+        case RiskInput::DeclineRate:
+            return "Decline rate D";
+        case RiskInput::SuccessRate:
+            return "Success rate s";
     }
     return "";
 }
@@ -42,6 +49,12 @@ const char* RiskInputKey(RiskInput input)
             return "makeUpCostMUSDPerWell";
         case RiskInput::CapacityFactor:
             return "capacityFactor";
+        case RiskInput::WellOutput:
+            return "steamField.wellOutputMW";
+        case RiskInput::DeclineRate:
+            return "steamField.declineRate";
+        case RiskInput::SuccessRate:
+            return "steamField.successRate";
     }
     return "";
 }
@@ -58,14 +71,51 @@ std::string& InputText(ProjectDocument& document, RiskInput input)
         case RiskInput::MakeUpCost:
             return document.makeUpCost.value;
         case RiskInput::CapacityFactor:
+            return document.capacityFactor;
+        case RiskInput::WellOutput:
+            return document.steamField.wellOutputMW;
+        case RiskInput::DeclineRate:
+            return document.steamField.declineRate;
+        case RiskInput::SuccessRate:
             break;
     }
-    return document.capacityFactor;
+    return document.steamField.successRate;
 }
 
 const std::string& InputText(const ProjectDocument& document, RiskInput input)
 {
     return InputText(const_cast<ProjectDocument&>(document), input);
+}
+
+FigureRange* OwnRange(RiskVariations& variations, RiskInput input)
+{
+    switch (input) {
+        case RiskInput::CapacityFactor:
+            return &variations.capacityFactor;
+        case RiskInput::WellOutput:
+            return &variations.wellOutput;
+        case RiskInput::DeclineRate:
+            return &variations.declineRate;
+        case RiskInput::SuccessRate:
+            return &variations.successRate;
+        default:
+            return nullptr;
+    }
+}
+
+const FigureRange* OwnRange(const RiskVariations& variations, RiskInput input)
+{
+    return OwnRange(const_cast<RiskVariations&>(variations), input);
+}
+
+FigureRange WellOutputRange(const ProjectDocument& document)
+{
+    try {
+        const long double q0 = ReadFigure(document.steamField.wellOutputMW);
+        return {FigureText(q0 * 0.8L), FigureText(q0 * 1.2L)};
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::vector<VariedInput> ResolveVariations(const ProjectDocument& document, const RiskVariations& variations)
@@ -80,10 +130,11 @@ std::vector<VariedInput> ResolveVariations(const ProjectDocument& document, cons
                 return {document.elecPrice.min, document.elecPrice.max};
             case RiskInput::MakeUpCost:
                 return {document.makeUpCost.min, document.makeUpCost.max};
-            case RiskInput::CapacityFactor:
+            default:
                 break;
         }
-        return {variations.capacityFactorLow, variations.capacityFactorHigh};
+        const FigureRange& own = *OwnRange(variations, input);
+        return {own.low, own.high};
     };
     std::vector<VariedInput> varied;
     for (int i = 0; i < kRiskInputCount; ++i) {

@@ -1,8 +1,9 @@
 #pragma once
-// The inputs a risk analysis varies and how: the four value rows between their Min and Max texts,
-// and the capacity factor between a low and a high text of its own. A varied figure is laid into
-// the document as the text the window shows beside a slider, so every draw runs the model exactly
-// as the window would for that text. No Qt.
+// The inputs a risk analysis varies and how: the four value rows between their Min and Max texts;
+// the capacity factor and the steam field's well output q0, decline rate D and success rate s
+// between a low and a high text of their own. A varied figure is laid into the document as the
+// text the window would show for it, so every draw runs the model exactly as the window would
+// for that text. No Qt.
 #include <array>
 #include <string>
 #include <vector>
@@ -11,21 +12,47 @@
 
 namespace ventaro {
 
-enum class RiskInput { Investment, OmCost, ElecPrice, MakeUpCost, CapacityFactor };
-inline constexpr int kRiskInputCount = 5;
+enum class RiskInput {
+    Investment,
+    OmCost,
+    ElecPrice,
+    MakeUpCost,
+    CapacityFactor,
+    WellOutput,
+    DeclineRate,
+    SuccessRate
+};
+inline constexpr int kRiskInputCount = 8;
 inline constexpr std::array<RiskInput, kRiskInputCount> kRiskInputs = {
-    RiskInput::Investment, RiskInput::OmCost, RiskInput::ElecPrice, RiskInput::MakeUpCost,
-    RiskInput::CapacityFactor};
+    RiskInput::Investment,     RiskInput::OmCost,     RiskInput::ElecPrice,   RiskInput::MakeUpCost,
+    RiskInput::CapacityFactor, RiskInput::WellOutput, RiskInput::DeclineRate, RiskInput::SuccessRate};
 
 // Held: the input keeps the document's text. Triangular: its mode is the document's value.
 enum class Shape { Held, Triangular, Uniform };
 
+struct FigureRange {
+    std::string low;
+    std::string high;
+};
+
+// The value rows vary unless held; the inputs with ranges of their own are held unless asked for.
 struct RiskVariations {
     std::array<Shape, kRiskInputCount> shapes{Shape::Triangular, Shape::Triangular, Shape::Triangular,
-                                              Shape::Triangular, Shape::Held};
-    std::string capacityFactorLow = "0.85";
-    std::string capacityFactorHigh = "1";
+                                              Shape::Triangular, Shape::Held,       Shape::Held,
+                                              Shape::Held,       Shape::Held};
+    FigureRange capacityFactor{"0.85", "1"};
+    FigureRange wellOutput{"4", "6"};  // MW; the window starts it at WellOutputRange of its project
+    FigureRange declineRate{"0.02", "0.08"};
+    FigureRange successRate{"0.6", "1"};
 };
+
+// The range of an input that has one of its own; nullptr for a value row, whose limits are its
+// Min and Max fields.
+FigureRange* OwnRange(RiskVariations& variations, RiskInput input);
+const FigureRange* OwnRange(const RiskVariations& variations, RiskInput input);
+
+// 20 % either side of the document's q0; both empty while its text is no number.
+FigureRange WellOutputRange(const ProjectDocument& document);
 
 // A varied input with its figures read: low <= mode <= high.
 struct VariedInput {
@@ -38,11 +65,12 @@ struct VariedInput {
 
 // "Investment per MW", ...: for captions and messages.
 const char* RiskInputLabel(RiskInput input);
-// The project file's key of the input ("investmentMUSDPerMW", ..., "capacityFactor"): for the
-// CSV's header and the command line's JSON.
+// The project file's key of the input ("investmentMUSDPerMW", ..., "capacityFactor",
+// "steamField.wellOutputMW"): for the CSV's header and the command line's JSON.
 const char* RiskInputKey(RiskInput input);
 
-// The text of the document that the input sets: a value row's value, or the capacity factor.
+// The text of the document that the input sets: a value row's value, the capacity factor, or a
+// steam-field input.
 std::string& InputText(ProjectDocument& document, RiskInput input);
 const std::string& InputText(const ProjectDocument& document, RiskInput input);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RiskPlotting.h"
+#include "ShownOutcome.h"
 
 namespace ventaro {
 namespace {
@@ -29,8 +30,8 @@ QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, d
     return bars;
 }
 
-// Rate ticks up to the histogram's end only; past it the bars of draws without a rate and of
-// failed draws are labelled by what they count, so they never read as rates.
+// Figure ticks up to the histogram's end only; past it the bars of draws without a figure and of
+// failed draws are labelled by what they count, so they never read as figures.
 class RatesThenLabelsTicker : public QCPAxisTicker {
 public:
     explicit RatesThenLabelsTicker(double ratesEnd) : ratesEnd_(ratesEnd) {}
@@ -106,16 +107,17 @@ void AddPercentileMark(QCustomPlot& plot, const QCPGraph& curve, double x, const
 
 }  // namespace
 
-void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64_t failed, double hurdle,
-                      RateKind kind)
+void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64_t failed,
+                      const ShownOutcome& shown)
 {
     ResetPlot(plot);
     const Histogram& histogram = statistics.histogram;
-    const double low = histogram.low * 100;
-    // Equal rates make one bin with no width of its own; it is drawn half a point wide.
-    const double width = histogram.width > 0 ? histogram.width * 100 : 0.5;
-    const double hurdlePercent = hurdle * 100;
-    QCPBars* bars = AddBars(plot, "Draws with a rate", kBarColour, width);
+    const double low = histogram.low * shown.scale;
+    // Equal figures make one bin with no width of its own.
+    const double width = histogram.width > 0 ? histogram.width * shown.scale : shown.singleBinWidth;
+    const double line = shown.line * shown.scale;
+    const double centre = std::isfinite(line) ? line : 0;
+    QCPBars* bars = AddBars(plot, "Draws with " + shown.having, kBarColour, width);
     auto* curve = plot.addGraph(plot.xAxis, plot.yAxis2);
     curve->setName("Cumulative share");
     curve->setPen(QPen(kCurveColour, 2));
@@ -127,17 +129,17 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
         curve->addData(low + (bin + 1) * width, histogram.cumulative[bin] * 100);
         tallest = std::max(tallest, histogram.counts[bin]);
     }
-    double left = bins > 0 ? low : hurdlePercent - 5;
-    double right = bins > 0 ? low + bins * width : hurdlePercent + 5;
-    if (std::isfinite(hurdlePercent)) {
-        left = std::min(left, hurdlePercent);
-        right = std::max(right, hurdlePercent);
+    double left = bins > 0 ? low : centre - 10 * shown.singleBinWidth;
+    double right = bins > 0 ? low + bins * width : centre + 10 * shown.singleBinWidth;
+    if (std::isfinite(line)) {
+        left = std::min(left, line);
+        right = std::max(right, line);
     }
     const double gap = std::max(width, (right - left) / 12);
     auto ticker = QSharedPointer<RatesThenLabelsTicker>::create(right);
     double next = right + 2 * gap;
     if (statistics.noRate > 0) {
-        AddCountBar(plot, *ticker, next, gap, statistics.noRate, "Draws without a rate", "n/a",
+        AddCountBar(plot, *ticker, next, gap, statistics.noRate, "Draws without " + shown.having, "n/a",
                     kNoRateColour);
         tallest = std::max(tallest, statistics.noRate);
         right = next;
@@ -150,7 +152,7 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
     }
     plot.xAxis->setTicker(ticker);
     plot.xAxis->setRange(left - gap, right + gap);
-    // Neither the bars, their counts nor the curve reach into the band of the hurdle's caption.
+    // Neither the bars, their counts nor the curve reach into the band of the line's caption.
     const double band = (QFontMetrics(plot.font()).height() + 10) / kSmallestRectHeight;
     plot.yAxis->setRange(0, std::max<double>(1, static_cast<double>(tallest)) * 1.08 / (1 - band));
     plot.yAxis2->setVisible(true);
@@ -160,26 +162,28 @@ void ShowDistribution(QCustomPlot& plot, const RateStatistics& statistics, int64
     plot.yAxis2->setTicker(shares);
     plot.yAxis->setLabel("Draws");
     plot.yAxis2->setLabel("Draws at or below (%)");
-    plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
-                                                   : "Rate of return after exploration (%)");
-    AddMarkerLine(plot, hurdlePercent, "Hurdle " + PercentText(hurdle), kHurdleColour);
-    AddPercentileMark(plot, *curve, statistics.p10 * 100, "P10");
-    AddPercentileMark(plot, *curve, statistics.p50 * 100, "P50");
-    AddPercentileMark(plot, *curve, statistics.p90 * 100, "P90");
+    plot.xAxis->setLabel(shown.axisLabel);
+    if (std::isfinite(line)) AddMarkerLine(plot, line, shown.lineCaption, kHurdleColour);
+    AddPercentileMark(plot, *curve, statistics.p10 * shown.scale, "P10");
+    AddPercentileMark(plot, *curve, statistics.p50 * shown.scale, "P50");
+    AddPercentileMark(plot, *curve, statistics.p90 * shown.scale, "P90");
     ShowLegendBelow(plot);
-    plot.setAccessibleDescription(DistributionDescription(statistics, failed, hurdle));
+    plot.setAccessibleDescription(DistributionDescription(statistics, failed, shown));
     plot.replot();
 }
 
-QString DistributionDescription(const RateStatistics& statistics, int64_t failed, double hurdle)
+QString DistributionDescription(const RateStatistics& statistics, int64_t failed, const ShownOutcome& shown)
 {
-    return QString(
-               "%1 draws: P10 %2, P50 %3, P90 %4, mean %5; %6 of the draws reach the hurdle of %7; "
-               "%8 without a rate, %9 failed.")
+    const QString threshold =
+        shown.thresholdWords.isEmpty()
+            ? QString()
+            : QString("%1 of the draws %2; ").arg(PercentText(statistics.hurdleProbability), shown.thresholdWords);
+    return QString("%1 draws of the %2: P10 %3, P50 %4, P90 %5, mean %6; %7%8 without %9, %10 failed.")
         .arg(statistics.draws)
-        .arg(PercentText(statistics.p10), PercentText(statistics.p50), PercentText(statistics.p90),
-             PercentText(statistics.mean), PercentText(statistics.hurdleProbability), PercentText(hurdle))
+        .arg(shown.axisLabel, OutcomeText(shown, statistics.p10), OutcomeText(shown, statistics.p50),
+             OutcomeText(shown, statistics.p90), OutcomeText(shown, statistics.mean), threshold)
         .arg(statistics.noRate)
+        .arg(shown.having)
         .arg(failed);
 }
 

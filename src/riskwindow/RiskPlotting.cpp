@@ -29,6 +29,7 @@ void ResetPlot(QCustomPlot& plot)
     plot.clearPlottables();
     plot.clearItems();
     plot.legend->clearItems();
+    plot.legend->clear();  // the notes added beside the items, too
     plot.legend->setVisible(false);
     if (QCPLayout* layout = plot.legend->layout()) {
         layout->take(plot.legend);

@@ -19,6 +19,7 @@
 #include "ErrorReport.h"
 #include "NamedComboBox.h"
 #include "RiskPlotting.h"
+#include "ShownOutcome.h"
 #include "TornadoPlot.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
@@ -35,7 +36,10 @@ constexpr const char* kSplitterKey = "riskWindow/splitter";
 
 const QString kChartNote = QStringLiteral("Press Run to draw the chart.");
 
-enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNoRate, kFailed };
+enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNpvAtHurdle, kNoFigure, kFailed };
+
+// The metric box's items, in the order of its entries.
+constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice};
 
 // The report, or the failure that ended the run rethrown as itself (QtConcurrent wraps exceptions
 // that are not its own).
@@ -84,7 +88,29 @@ std::array<RiskWindow::InputControls, kRiskInputCount> RiskWindow::InputRows() c
              {ui->varyOmCost, ui->shapeOmCost},
              {ui->varyElecPrice, ui->shapeElecPrice},
              {ui->varyMakeUpCost, ui->shapeMakeUpCost},
-             {ui->varyCapacityFactor, ui->shapeCapacityFactor}}};
+             {ui->varyCapacityFactor, ui->shapeCapacityFactor},
+             {ui->varyWellOutput, ui->shapeWellOutput},
+             {ui->varyDeclineRate, ui->shapeDeclineRate},
+             {ui->varySuccessRate, ui->shapeSuccessRate}}};
+}
+
+std::array<RiskWindow::RangeControls, 4> RiskWindow::RangeRows() const
+{
+    return {{{RiskInput::CapacityFactor, ui->capacityFactorLow, ui->capacityFactorHigh},
+             {RiskInput::WellOutput, ui->wellOutputLow, ui->wellOutputHigh},
+             {RiskInput::DeclineRate, ui->declineRateLow, ui->declineRateHigh},
+             {RiskInput::SuccessRate, ui->successRateLow, ui->successRateHigh}}};
+}
+
+QCheckBox* RiskWindow::VaryBox(RiskInput input) const { return InputRows()[static_cast<size_t>(input)].vary; }
+
+// Until its row is ticked, q0's range follows the project's q0.
+void RiskWindow::FollowWellOutput()
+{
+    if (ui->varyWellOutput->isChecked()) return;
+    const FigureRange range = WellOutputRange(source_());
+    ui->wellOutputLow->setText(QString::fromStdString(range.low));
+    ui->wellOutputHigh->setText(QString::fromStdString(range.high));
 }
 
 void RiskWindow::SetUpControls()
@@ -94,23 +120,35 @@ void RiskWindow::SetUpControls()
         rows[i].shape->addItems({"Triangular", "Uniform"});
         rows[i].shape->setAccessibleName(QString("%1: distribution").arg(RiskInputLabel(kRiskInputs[i])));
     }
-    ui->capacityFactorLow->setAccessibleName("Capacity factor from");
-    ui->capacityFactorHigh->setAccessibleName("Capacity factor to");
+    const RiskVariations defaults;
+    for (const auto& [input, low, high] : RangeRows()) {
+        const FigureRange& range = *OwnRange(defaults, input);
+        low->setText(QString::fromStdString(range.low));
+        high->setText(QString::fromStdString(range.high));
+        low->setAccessibleName(QString("%1 from").arg(RiskInputLabel(input)));
+        high->setAccessibleName(QString("%1 to").arg(RiskInputLabel(input)));
+    }
+    FollowWellOutput();
+    ui->metricBox->addItems({"Rate of return", "NPV", "Break-even price"});
+    ui->metricBox->setAccessibleName("Metric shown");
     ui->drawsBox->setAccessibleName("Draws");
     ui->seedBox->setAccessibleName("Seed");
     ui->hurdleBox->setAccessibleName("Hurdle rate");
     ui->progressBar->setAccessibleName("Progress of the run");
     ui->resultsTable->setAccessibleName("Results");
     ui->resultsTable->setAccessibleDescription(
-        "Percentiles of the drawn rates (P10: one draw in ten falls at or below), their mean, the share of "
-        "all draws reaching the hurdle, and the draws without a rate and failed");
+        "Percentiles of the drawn figures of the metric shown (P10: one draw in ten falls at or below), their "
+        "mean, the share of all draws reaching the hurdle, the share whose NPV at the hurdle rate is 0 or "
+        "more, and the draws without a figure and failed");
     // Unnamed, the status line is read as its text, and announced when it changes.
     ui->statusLabel->setAccessibleDescription("Outcome of the run");
     ui->tornadoChart->setAccessibleName("Tornado chart");
     ui->distributionChart->setAccessibleName("Distribution chart");
+    // Of one line whether it names a metric or nothing, so nothing below it moves as a run starts.
+    ui->resultsCaption->setFixedHeight(fontMetrics().height());
     ui->resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->resultsTable->setToolTip(
-        "P10, P50, P90: the rates that 10, 50 and 90 % of the draws with a rate fall at or below, "
+        "P10, P50, P90: the figures that 10, 50 and 90 % of the draws with a figure fall at or below, "
         "interpolated between the closest draws");
     for (int row = 0; row < ui->resultsTable->rowCount(); ++row)
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
@@ -134,17 +172,21 @@ void RiskWindow::SetUpControls()
     // Return presses the button that has the focus; from any other control it runs.
     for (QPushButton* button : {ui->cancelButton, ui->exportDrawsButton, ui->saveChartButton})
         button->setAutoDefault(true);
-    ui->capacityFactorLow->setEnabled(false);
-    ui->capacityFactorHigh->setEnabled(false);
-    ui->shapeCapacityFactor->setEnabled(false);
+    for (const auto& [check, combo] : rows) combo->setEnabled(check->isChecked());
+    for (const auto& [input, low, high] : RangeRows()) {
+        low->setEnabled(VaryBox(input)->isChecked());
+        high->setEnabled(VaryBox(input)->isChecked());
+    }
 }
 
 void RiskWindow::ConnectControls()
 {
     for (const auto& [check, combo] : InputRows())
         connect(check, &QCheckBox::toggled, combo, &QWidget::setEnabled);
-    connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorLow, &QWidget::setEnabled);
-    connect(ui->varyCapacityFactor, &QCheckBox::toggled, ui->capacityFactorHigh, &QWidget::setEnabled);
+    for (const auto& [input, low, high] : RangeRows()) {
+        connect(VaryBox(input), &QCheckBox::toggled, low, &QWidget::setEnabled);
+        connect(VaryBox(input), &QCheckBox::toggled, high, &QWidget::setEnabled);
+    }
     connect(ui->runButton, &QPushButton::clicked, this, &RiskWindow::Run);
     connect(ui->cancelButton, &QPushButton::clicked, this, &RiskWindow::Cancel);
     connect(ui->exportDrawsButton, &QPushButton::clicked, this,
@@ -152,6 +194,16 @@ void RiskWindow::ConnectControls()
     connect(ui->saveChartButton, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { SaveChartImage(); }); });
     connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
+    connect(ui->metricBox, &QComboBox::currentIndexChanged, this, [this] {
+        // The break-even price is the project flow's only.
+        const bool flows = ShownMetric() != Metric::BreakEvenPrice;
+        ui->projectRate->setEnabled(flows);
+        ui->explorationRate->setEnabled(flows);
+        RunGuarded([this] {
+            ShowTable();
+            ShowCharts();
+        });
+    });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &RiskWindow::Finish);
     connect(&exportWatcher_, &QFutureWatcherBase::finished, this, &RiskWindow::FinishExport);
     connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, ui->progressBar, &QProgressBar::setRange);
@@ -194,6 +246,7 @@ void RiskWindow::SetProjectName(NameSource name) { name_ = std::move(name); }
 
 void RiskWindow::ProjectChanged()
 {
+    FollowWellOutput();
     if (!report_) return;
     const bool stale = source_() != report_->plan.document;
     if (stale == stale_) return;
@@ -215,8 +268,8 @@ RiskVariations RiskWindow::Variations() const
                                : combo->currentIndex() == 0 ? Shape::Triangular
                                                             : Shape::Uniform;
     }
-    variations.capacityFactorLow = ui->capacityFactorLow->text().toStdString();
-    variations.capacityFactorHigh = ui->capacityFactorHigh->text().toStdString();
+    for (const auto& [input, low, high] : RangeRows())
+        *OwnRange(variations, input) = {low->text().toStdString(), high->text().toStdString()};
     return variations;
 }
 
@@ -224,6 +277,8 @@ RateKind RiskWindow::ShownRate() const
 {
     return ui->projectRate->isChecked() ? RateKind::Project : RateKind::Exploration;
 }
+
+Metric RiskWindow::ShownMetric() const { return kMetrics[std::max(0, ui->metricBox->currentIndex())]; }
 
 bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
 
@@ -302,6 +357,7 @@ void RiskWindow::Finish()
             report_ = std::make_shared<const RiskReport>(TakeReport(watcher_.future()));
             ShowReport();
             ProjectChanged();  // it may have changed during the run
+            emit RunSummarised(SummaryOf(*report_));
         });
     }
     emit RunFinished();
@@ -335,6 +391,8 @@ void RiskWindow::ShowNothing(const QString& status, const QString& chartNote)
             item->setData(Qt::ForegroundRole, QVariant());
         }
     }
+    ui->resultsCaption->clear();
+    ui->resultsTable->setAccessibleName("Results");
     ShowPlotNote(*ui->tornadoChart, chartNote);
     ShowPlotNote(*ui->distributionChart, chartNote);
     ui->exportDrawsButton->setEnabled(false);
@@ -355,22 +413,41 @@ void RiskWindow::ShowRunStatus()
                      : runStatus_);
 }
 
+void RiskWindow::ShowTable()
+{
+    if (!report_) return;
+    const RiskReport& report = *report_;
+    const Metric metric = ShownMetric();
+    for (int column = 0; column < 2; ++column) {
+        const RateKind kind = column == 0 ? RateKind::Project : RateKind::Exploration;
+        const ShownOutcome shown = ShowingOf(metric, kind, report);
+        // The break-even price has no figure after exploration.
+        const bool none = metric == Metric::BreakEvenPrice && kind == RateKind::Exploration;
+        const RateStatistics& s = StatisticsOf(report, shown.outcome);
+        const QString noFigure = QStringLiteral("n/a");
+        const std::pair<ResultRow, QString> cells[] = {
+            {kP10, none ? noFigure : OutcomeText(shown, s.p10)},
+            {kP50, none ? noFigure : OutcomeText(shown, s.p50)},
+            {kP90, none ? noFigure : OutcomeText(shown, s.p90)},
+            {kMean, none ? noFigure : OutcomeText(shown, s.mean)},
+            {kHurdle, none ? noFigure : PercentText(s.hurdleProbability)},
+            {kNpvAtHurdle, PercentText(NpvAtHurdleProbability(report, kind))},
+            {kNoFigure, none ? noFigure : CountText(s.noRate)},
+            {kFailed, CountText(report.failed)}};
+        for (const auto& [row, text] : cells) ui->resultsTable->item(row, column)->setText(text);
+        if (column == 0) {
+            ui->resultsCaption->setText(shown.name);
+            ui->resultsTable->setAccessibleName("Results: " + shown.name);
+            ui->resultsTable->verticalHeaderItem(kHurdle)->setText(shown.thresholdRow);
+            ui->resultsTable->verticalHeaderItem(kNoFigure)->setText("Draws without " + shown.having);
+        }
+    }
+}
+
 void RiskWindow::ShowReport()
 {
     const RiskReport& report = *report_;
-    for (int column = 0; column < 2; ++column) {
-        const RateStatistics& s =
-            StatisticsOf(report, column == 0 ? RateKind::Project : RateKind::Exploration);
-        const std::pair<ResultRow, QString> cells[] = {{kP10, PercentText(s.p10)},
-                                                       {kP50, PercentText(s.p50)},
-                                                       {kP90, PercentText(s.p90)},
-                                                       {kMean, PercentText(s.mean)},
-                                                       {kHurdle, PercentText(s.hurdleProbability)},
-                                                       {kNoRate, CountText(s.noRate)},
-                                                       {kFailed, CountText(report.failed)}};
-        for (const auto& [row, text] : cells) ui->resultsTable->item(row, column)->setText(text);
-    }
-    ui->resultsTable->verticalHeaderItem(kHurdle)->setText("Reaching " + PercentText(report.hurdle));
+    ShowTable();
     QStringList status{QString("%1 draws in %2 s, seed %3.")
                            .arg(CountText(report.plan.count))
                            .arg(clock_.elapsed() / 1000.0, 0, 'f', 2)
@@ -387,10 +464,9 @@ void RiskWindow::ShowReport()
 void RiskWindow::ShowCharts()
 {
     if (!report_) return;
-    const RateKind kind = ShownRate();
-    ShowTornado(*ui->tornadoChart, report_->tornado, kind);
-    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, kind), report_->failed, report_->hurdle,
-                     kind);
+    const ShownOutcome shown = ShowingOf(ShownMetric(), ShownRate(), *report_);
+    ShowTornado(*ui->tornadoChart, report_->tornado, shown);
+    ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, shown.outcome), report_->failed, shown);
 }
 
 // A million rows take seconds to write, so they are written off the window's thread.

@@ -1,7 +1,8 @@
 #pragma once
 // The risk window: which inputs vary and how, a Monte Carlo run of the main window's current
 // project off the window's thread (progress, cancel), the tornado and the distribution of the
-// rates, the percentiles, the chance of the hurdle, and the draws and charts exported.
+// metric chosen (rate of return, NPV, break-even price), its percentiles, the chance of the
+// hurdle, and the draws and charts exported.
 // It reads the project through a DocumentSource each time it runs, never the main window's widgets,
 // and marks its results stale once the project no longer is the one they were computed for.
 #include <QElapsedTimer>
@@ -15,9 +16,11 @@
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
+#include "RiskSummary.h"
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 namespace Ui {
 class RiskWindow;
@@ -47,10 +50,14 @@ public:
     bool IsRunning() const;
     // The run on show; none before the first, during a run and after a cancelled one.
     const RiskReport* Report() const { return report_.get(); }
+    // The flow shown; the break-even price is the project's whatever it says.
     RateKind ShownRate() const;
+    Metric ShownMetric() const;
 
 signals:
     void RunFinished();
+    // After each run that gave results, before RunFinished.
+    void RunSummarised(const ventaro::RiskSummary& summary);
     void ExportFinished();
 
 protected:
@@ -64,6 +71,15 @@ private:
         QComboBox* shape;
     };
     std::array<InputControls, kRiskInputCount> InputRows() const;
+    // The limit fields of the inputs that have their own.
+    struct RangeControls {
+        RiskInput input;
+        QLineEdit* low;
+        QLineEdit* high;
+    };
+    std::array<RangeControls, 4> RangeRows() const;
+    QCheckBox* VaryBox(RiskInput input) const;
+    void FollowWellOutput();
     void SetUpControls();
     void ConnectControls();
     void RestoreLayout();
@@ -74,6 +90,7 @@ private:
     void Finish();
     void SetRunning(bool running);
     void ShowReport();
+    void ShowTable();
     void ShowNothing(const QString& status, const QString& chartNote);
     void ShowCharts();
     void ExportDraws();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RiskPlotting.h"
+#include "ShownOutcome.h"
 
 namespace ventaro {
 namespace {
@@ -13,12 +14,12 @@ const QColor kLowColour(74, 127, 181);
 const QColor kHighColour(224, 138, 46);
 const QColor kBaseColour(60, 60, 60);
 
-double Percent(double rate) { return rate * 100; }
+double ValueOf(const TornadoEnd& end, const ShownOutcome& shown) { return OutcomeValue(end.rates, shown.outcome); }
 
-QString EndText(const TornadoEnd& end, RateKind kind)
+QString EndText(const TornadoEnd& end, const ShownOutcome& shown)
 {
     if (!end.rates.error.empty()) return QStringLiteral("failed");
-    return PercentText(RateOf(end.rates, kind));
+    return OutcomeText(shown, ValueOf(end, shown));
 }
 
 QString RowCaption(const TornadoRow& row)
@@ -28,7 +29,7 @@ QString RowCaption(const TornadoRow& row)
              QString::fromStdString(row.high.text));
 }
 
-// The rates' texts beside the bars' ends need this many pixels between a bar's end and the axis.
+// The figures' texts beside the bars' ends need this many pixels between a bar's end and the axis.
 int EndTextRoom(const QCustomPlot& plot)
 {
     return QFontMetrics(plot.font()).horizontalAdvance(QStringLiteral("-100.00 %")) + 16;
@@ -37,15 +38,15 @@ int EndTextRoom(const QCustomPlot& plot)
 // What the legend explains: the colours that some row shows, and the rows with a bar on one side
 // only, whose base is that side's end.
 void AddLegend(QCustomPlot& plot, QCPBars& low, QCPBars& high, const std::vector<TornadoRow>& rows,
-               RateKind kind, double base)
+               const ShownOutcome& shown, double base)
 {
     QStringList atLow;
     QStringList atHigh;
     bool lowShown = false;
     bool highShown = false;
     for (const TornadoRow& row : rows) {
-        const double lowRate = RateOf(row.low.rates, kind);
-        const double highRate = RateOf(row.high.rates, kind);
+        const double lowRate = ValueOf(row.low, shown);
+        const double highRate = ValueOf(row.high, shown);
         if (lowRate == base) atLow << RiskInputLabel(row.input);
         if (highRate == base) atHigh << RiskInputLabel(row.input);
         lowShown = lowShown || (std::isfinite(lowRate) && lowRate != base);
@@ -82,12 +83,12 @@ QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, d
 
 }  // namespace
 
-void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
+void ShowTornado(QCustomPlot& plot, const Tornado& tornado, const ShownOutcome& shown)
 {
     ResetPlot(plot);
-    const std::vector<TornadoRow> rows = SortedBySwing(tornado.rows, kind);
-    const double baseRate = RateOf(tornado.base, kind);
-    const double base = std::isfinite(baseRate) ? Percent(baseRate) : 0;
+    const std::vector<TornadoRow> rows = SortedBySwing(tornado.rows, shown.outcome);
+    const double baseRate = OutcomeValue(tornado.base, shown.outcome);
+    const double base = std::isfinite(baseRate) ? baseRate * shown.scale : 0;
     // Ticks point out, to the captions: inside they would sit beside an end's text as a minus sign.
     plot.yAxis->setTickLength(0, 4);
     plot.yAxis->setSubTicks(false);
@@ -102,15 +103,15 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
         ticker->addTick(key, RowCaption(rows[i]));
         const TornadoEnd* ends[] = {&rows[i].low, &rows[i].high};
         for (int e = 0; e < 2; ++e) {
-            const double rate = RateOf(ends[e]->rates, kind);
+            const double rate = ValueOf(*ends[e], shown);
             // An end without a rate has no bar; it and an end at the base rate write their text at
             // the base line, on the side away from the other end's bar.
-            const double x = std::isfinite(rate) ? Percent(rate) : base;
+            const double x = std::isfinite(rate) ? rate * shown.scale : base;
             if (std::isfinite(rate)) (e == 0 ? low : high)->addData(key, x - base);
-            const double otherRate = RateOf(ends[1 - e]->rates, kind);
-            const bool otherRight = std::isfinite(otherRate) ? Percent(otherRate) > base : e == 0;
+            const double otherRate = ValueOf(*ends[1 - e], shown);
+            const bool otherRight = std::isfinite(otherRate) ? otherRate * shown.scale > base : e == 0;
             const bool leftOfBase = x < base || (x == base && otherRight);
-            AddPlotText(plot, x, key, EndText(*ends[e], kind),
+            AddPlotText(plot, x, key, EndText(*ends[e], shown),
                         Qt::AlignVCenter | (leftOfBase ? Qt::AlignRight : Qt::AlignLeft));
             left = std::min(left, x);
             right = std::max(right, x);
@@ -125,25 +126,24 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, RateKind kind)
     const double span = right - left;
     const double width = plot.axisRect()->width();
     const double room = EndTextRoom(plot);
-    double margin = std::max(0.5, span * 0.25);
+    double margin = std::max(shown.singleBinWidth, span * 0.25);
     if (width > 3 * room) margin = std::max(margin, room * span / (width - 2 * room));
     plot.xAxis->setRange(left - margin, right + margin);
-    plot.xAxis->setLabel(kind == RateKind::Project ? "Project rate of return (%)"
-                                                   : "Rate of return after exploration (%)");
-    AddMarkerLine(plot, base, "Base " + PercentText(baseRate), kBaseColour);
-    AddLegend(plot, *low, *high, rows, kind, std::isfinite(baseRate) ? baseRate : NAN);
-    plot.setAccessibleDescription(TornadoDescription(tornado, kind));
+    plot.xAxis->setLabel(shown.axisLabel);
+    AddMarkerLine(plot, base, "Base " + OutcomeText(shown, baseRate), kBaseColour);
+    AddLegend(plot, *low, *high, rows, shown, std::isfinite(baseRate) ? baseRate : NAN);
+    plot.setAccessibleDescription(TornadoDescription(tornado, shown));
     plot.replot();
 }
 
-QString TornadoDescription(const Tornado& tornado, RateKind kind)
+QString TornadoDescription(const Tornado& tornado, const ShownOutcome& shown)
 {
-    QString text = "Base rate " + PercentText(RateOf(tornado.base, kind)) + ".";
-    for (const TornadoRow& row : SortedBySwing(tornado.rows, kind)) {
+    QString text = "Base " + shown.baseWord + " " + OutcomeText(shown, OutcomeValue(tornado.base, shown.outcome)) + ".";
+    for (const TornadoRow& row : SortedBySwing(tornado.rows, shown.outcome)) {
         text +=
             QString(" %1 at %2: %3, at %4: %5.")
-                .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text), EndText(row.low, kind),
-                     QString::fromStdString(row.high.text), EndText(row.high, kind));
+                .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text), EndText(row.low, shown),
+                     QString::fromStdString(row.high.text), EndText(row.high, shown));
     }
     return text;
 }

@@ -332,23 +332,25 @@ TEST(DrawsCsv, OneRowPerDrawWithItsTextsAndBothRates)
     const std::vector<std::string> lines = Lines(csv);
     ASSERT_EQ(lines.size(), 121u);
     EXPECT_EQ(lines[0],
-              "draw,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,explorationIRR,error");
+              "draw,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,explorationIRR,projectNPVMUSD,"
+              "explorationNPVMUSD,breakEvenPriceUSDPerKWh,error");
     auto failure = report.draws.failures.begin();
     for (int64_t index = 0; index < 120; ++index) {
         const std::vector<std::string> f = Fields(lines[static_cast<size_t>(index) + 1]);
-        ASSERT_EQ(f.size(), 6u) << lines[static_cast<size_t>(index) + 1];
+        ASSERT_EQ(f.size(), 9u) << lines[static_cast<size_t>(index) + 1];
         EXPECT_EQ(f[0], std::to_string(index + 1));
         EXPECT_EQ(f[1], DrawText(report.plan, 0, index));
         EXPECT_EQ(f[2], DrawText(report.plan, 1, index));
         if (failure != report.draws.failures.end() && failure->index == index) {
-            EXPECT_EQ(f[3], "");
-            EXPECT_EQ(f[4], "");
-            EXPECT_EQ(f[5], report.draws.messages[static_cast<size_t>(failure->message)]);
+            for (int k = 3; k < 8; ++k) EXPECT_EQ(f[k], "") << k;
+            EXPECT_EQ(f[8], report.draws.messages[static_cast<size_t>(failure->message)]);
             ++failure;
             continue;
         }
-        const double rates[] = {report.draws.projectRates[index], report.draws.explorationRates[index]};
-        for (int k = 0; k < 2; ++k) {
+        const DrawResults& d = report.draws;
+        const double rates[] = {d.projectRates[index], d.explorationRates[index], d.projectNpvs[index],
+                                d.explorationNpvs[index], d.breakEvenPrices[index]};
+        for (int k = 0; k < 5; ++k) {
             if (std::isnan(rates[k])) {
                 EXPECT_EQ(f[3 + k], "n/a");
                 continue;
@@ -358,7 +360,7 @@ TEST(DrawsCsv, OneRowPerDrawWithItsTextsAndBothRates)
             std::from_chars(text.data(), text.data() + text.size(), read);
             EXPECT_EQ(read, rates[k]) << text;  // reads back to the same double
         }
-        EXPECT_EQ(f[5], "");
+        EXPECT_EQ(f[8], "");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawPlan.h"
 #include "LatinHypercube.h"
 #include "RiskInputs.h"
 #include "TestRows.h"
@@ -128,6 +129,60 @@ TEST(ResolveVariations, ReadsLimitsAsTheWindowDoesAndSkipsHeldInputs)
     variations.shapes[3] = Shape::Uniform;
     EXPECT_EQ(test::ErrorOf([&] { ResolveVariations(document, variations); }),
               "'9x' is not a valid floating point value");
+}
+
+// The steam field's inputs vary as the other ranges do: each draw lays its text into the
+// document's steam field, within the range asked for, and leaves every other text alone.
+struct SteamRow {
+    std::string name;
+    RiskInput input;
+    std::string SteamFieldSettings::*field;
+    double low, high;  // RiskVariations' defaults, q0's being 20 % about the default 5 MW
+};
+
+class SteamDraws : public ::testing::TestWithParam<SteamRow> {};
+
+TEST_P(SteamDraws, LayTheirTextsIntoTheSteamField)
+{
+    const SteamRow& row = GetParam();
+    const ProjectDocument document = DefaultProject();
+    RiskVariations variations;
+    variations.shapes.fill(Shape::Held);
+    variations.shapes[static_cast<size_t>(row.input)] = Shape::Uniform;
+    const DrawPlan plan = MakeDrawPlan(document, variations, 3, 50);
+    ASSERT_EQ(plan.inputs.size(), 1u);
+    EXPECT_EQ(plan.inputs[0].low, row.low);
+    EXPECT_EQ(plan.inputs[0].high, row.high);
+    for (const int64_t index : {0, 17, 49}) {
+        ProjectDocument drawn = plan.document;
+        LayDraw(plan, index, drawn);
+        const std::string& text = drawn.steamField.*row.field;
+        EXPECT_EQ(text, DrawText(plan, 0, index));
+        EXPECT_NE(text, document.steamField.*row.field);
+        const double figure = std::stod(text);
+        EXPECT_GE(figure, row.low);
+        EXPECT_LE(figure, row.high);
+        drawn.steamField.*row.field = document.steamField.*row.field;
+        EXPECT_EQ(drawn, plan.document);  // nothing else changed
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SteamDraws,
+    ::testing::Values(SteamRow{"well_output", RiskInput::WellOutput, &SteamFieldSettings::wellOutputMW, 4, 6},
+                      SteamRow{"decline_rate", RiskInput::DeclineRate, &SteamFieldSettings::declineRate, 0.02, 0.08},
+                      SteamRow{"success_rate", RiskInput::SuccessRate, &SteamFieldSettings::successRate, 0.6, 1}),
+    test::RowName<SteamRow>);
+
+TEST(WellOutputRange, IsTwentyPercentAboutTheProjectsQ0)
+{
+    ProjectDocument document = DefaultProject();
+    document.steamField.wellOutputMW = "7.5";
+    const FigureRange range = WellOutputRange(document);
+    EXPECT_EQ(range.low, "6");
+    EXPECT_EQ(range.high, "9");
+    document.steamField.wellOutputMW = "7,5";
+    EXPECT_EQ(WellOutputRange(document).low, "");
 }
 
 }  // namespace

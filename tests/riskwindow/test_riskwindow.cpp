@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -30,12 +32,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
+#include "Application.h"
 #include "CalcInProcess.h"
 #include "CashFlowChart.h"
 #include "FileDialogAnswers.h"
 #include "GuiTestSupport.h"
 #include "MainWindowHost.h"
+#include "MetricTexts.h"
 #include "ResultTexts.h"
 #include "RiskCommand.h"
 #include "RiskPlotting.h"
@@ -126,7 +132,8 @@ TEST_F(RiskWindowTest, ARunShowsItsResults)
     EXPECT_EQ(cell(0, 0), PercentText(report->project.p10));
     EXPECT_EQ(cell(2, 1), PercentText(report->exploration.p90));
     EXPECT_EQ(cell(4, 0), PercentText(report->project.hurdleProbability));
-    EXPECT_EQ(cell(5, 0), "0");
+    EXPECT_EQ(cell(5, 1), PercentText(NpvAtHurdleProbability(*report, RateKind::Exploration)));
+    EXPECT_EQ(cell(6, 0), "0");
     EXPECT_TRUE(find<QLabel>("statusLabel")->text().startsWith("300 draws in "));
     EXPECT_TRUE(find<QPushButton>("runButton")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("cancelButton")->isEnabled());
@@ -148,6 +155,35 @@ TEST_F(RiskWindowTest, ARunShowsItsResults)
     EXPECT_EQ(window_->ShownRate(), RateKind::Exploration);
     EXPECT_TRUE(tornado->accessibleDescription().startsWith("Base rate 7.86 %."));
     EXPECT_EQ(distribution->xAxis->label(), "Rate of return after exploration (%)");
+}
+
+// The steam field's q0, D and s are held until ticked; q0's range follows the project's q0 until then.
+TEST_F(RiskWindowTest, VariesTheSteamFieldsInputsWhenTicked)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
+        {"varyWellOutput", "wellOutputLow", "4", "6"},
+        {"varyDeclineRate", "declineRateLow", "0.02", "0.08"},
+        {"varySuccessRate", "successRateLow", "0.6", "1"}};
+    for (const auto& [vary, low, from, to] : rows) {
+        EXPECT_FALSE(find<QCheckBox>(vary)->isChecked());
+        auto* lowField = find<QLineEdit>(low);
+        EXPECT_FALSE(lowField->isEnabled());
+        EXPECT_EQ(lowField->text(), from);
+        QString high = low;
+        EXPECT_EQ(find<QLineEdit>(high.replace("Low", "High").toUtf8().constData())->text(), to);
+        find<QCheckBox>(vary)->setChecked(true);
+        EXPECT_TRUE(lowField->isEnabled());
+    }
+    EXPECT_EQ(find<QLineEdit>("wellOutputLow")->accessibleName(), "Well output q0 (MW) from");
+    find<QLineEdit>("declineRateHigh")->setText("0.1");
+    RunDraws(100);
+    const DrawPlan& plan = window_->Report()->plan;
+    ASSERT_EQ(plan.inputs.size(), 7u);
+    EXPECT_EQ(plan.inputs[4].input, RiskInput::WellOutput);
+    EXPECT_EQ(plan.inputs[5].high, 0.1);
+    EXPECT_EQ(plan.inputs[6].low, 0.6);
+    // Until the Value tab uses the steam field's schedule, the window says what they change.
+    EXPECT_TRUE(find<QLabel>("steamFieldNote")->text().contains("Value tab uses the steam field's schedule"));
 }
 
 // Each draw's texts typed into the main window give the rates the draw reported.
@@ -273,7 +309,7 @@ TEST_F(RiskWindowTest, ExportsTheDrawsAndTheChartInFront)
     EXPECT_EQ(
         lines[0],
         "draw,investmentMUSDPerMW,omCostUSDPerKWh,electricityPriceUSDPerKWh,makeUpCostMUSDPerWell,projectIRR,"
-        "explorationIRR,error\r");
+        "explorationIRR,projectNPVMUSD,explorationNPVMUSD,breakEvenPriceUSDPerKWh,error\r");
 
     answers.choose(dir.filePath("tornado.png"));
     QTest::mouseClick(find<QPushButton>("saveChartButton"), Qt::LeftButton);
@@ -323,7 +359,7 @@ TEST_P(ReturnRuns, FromTheInputInFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReturnRuns,
-                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow",
+                         ::testing::Values("runButton", "varyInvestment", "shapeOmCost", "capacityFactorLow", "varySuccessRate", "metricBox",
                                            "drawsBox", "seedBox", "hurdleBox", "resultsTable", "projectRate",
                                            "chartTabs"),
                          [](const auto& info) { return std::string(info.param); });
@@ -369,7 +405,7 @@ TEST_F(RiskWindowTest, OpensWithTheFocusOnRunAndEveryMnemonicIsItsOwn)
                                            << text.toStdString();
         owners[key] = text;
     }
-    EXPECT_GE(owners.size(), 14);
+    EXPECT_GE(owners.size(), 20);
 }
 
 // The table is one stop of the Tab chain; the arrow keys move within it.
@@ -387,20 +423,24 @@ TEST_F(RiskWindowTest, TheResultsTableIsOneTabStop)
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("exportDrawsButton"));
 }
 
-// Each distribution box is named after its row, whatever it shows.
-TEST_F(RiskWindowTest, DistributionBoxesAreNamedAfterTheirRows)
+// Each combo box is named after its row, whatever it shows.
+TEST_F(RiskWindowTest, ComboBoxesAreNamedAfterTheirRows)
 {
-    const std::pair<const char*, const char*> boxes[] = {
-        {"shapeInvestment", "Investment per MW: distribution"},
-        {"shapeOmCost", "O&M cost per kWh: distribution"},
-        {"shapeElecPrice", "Electricity price per kWh: distribution"},
-        {"shapeMakeUpCost", "Make-up cost per well: distribution"},
-        {"shapeCapacityFactor", "Capacity factor: distribution"}};
-    for (const auto& [name, accessibleName] : boxes) {
+    const std::tuple<const char*, const char*, const char*> boxes[] = {
+        {"shapeInvestment", "Investment per MW: distribution", "Uniform"},
+        {"shapeOmCost", "O&M cost per kWh: distribution", "Uniform"},
+        {"shapeElecPrice", "Electricity price per kWh: distribution", "Uniform"},
+        {"shapeMakeUpCost", "Make-up cost per well: distribution", "Uniform"},
+        {"shapeCapacityFactor", "Capacity factor: distribution", "Uniform"},
+        {"shapeWellOutput", "Well output q0 (MW): distribution", "Uniform"},
+        {"shapeDeclineRate", "Decline rate D: distribution", "Uniform"},
+        {"shapeSuccessRate", "Success rate s: distribution", "Uniform"},
+        {"metricBox", "Metric shown", "NPV"}};
+    for (const auto& [name, accessibleName, second] : boxes) {
         auto* box = find<QComboBox>(name);
         box->setCurrentIndex(1);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), accessibleName);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), "Uniform");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), second);
     }
 }
 
@@ -514,14 +554,157 @@ TEST_F(RiskWindowTest, TheTornadoLegendAndTextsSayOnlyWhatIsDrawn)
         EXPECT_GT(text->topLeft->pixelPosition().x(), axisLeft + 2) << text->text().toStdString();
     }
     EXPECT_EQ(ends, 8);
-    QStringList legend;
-    for (int i = 0; i < chart->legend->elementCount(); ++i) {
-        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(chart->legend->elementAt(i)))
-            legend << item->plottable()->name();
-        else if (auto* note = qobject_cast<QCPTextElement*>(chart->legend->elementAt(i)))
-            legend << note->text();
+    const auto legend = [chart] {
+        QStringList entries;
+        for (int i = 0; i < chart->legend->elementCount(); ++i) {
+            if (auto* item = qobject_cast<QCPPlottableLegendItem*>(chart->legend->elementAt(i)))
+                entries << item->plottable()->name();
+            else if (auto* note = qobject_cast<QCPTextElement*>(chart->legend->elementAt(i)))
+                entries << note->text();
+        }
+        return entries;
+    };
+    const QStringList drawn{"Input at its high end", "Each input's base is its low end"};
+    EXPECT_EQ(legend(), drawn);
+    // Drawn again for the other flow and back, it keeps nothing of the charts before.
+    QTest::mouseClick(find<QRadioButton>("explorationRate"), Qt::LeftButton);
+    QTest::mouseClick(find<QRadioButton>("projectRate"), Qt::LeftButton);
+    EXPECT_EQ(legend(), drawn);
+}
+
+// The metric box picks what the table, both charts and the tornado's order show.
+struct MetricCase {
+    std::string name;
+    int item;  // of the metric box
+    Metric metric;
+    const char* flow;  // the radio button ticked
+    RateKind kind;
+    QString (*text)(double);
+    QString caption;
+    QString axisLabel;
+    QString line;  // the distribution's dashed line's caption; empty: none
+};
+
+QString Money(double musd) { return std::isfinite(musd) ? QString::fromStdString(MoneyText(musd)) : "n/a"; }
+QString Price(double usd) { return std::isfinite(usd) ? QString::fromStdString(PriceText(usd)) : "n/a"; }
+
+class MetricShown : public RiskWindowTest, public ::testing::WithParamInterface<MetricCase> {};
+
+TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
+{
+    const MetricCase& c = GetParam();
+    RunDraws(500);
+    const RiskReport& report = *window_->Report();
+    find<QRadioButton>(c.flow)->setChecked(true);
+    find<QComboBox>("metricBox")->setCurrentIndex(c.item);
+    EXPECT_EQ(window_->ShownMetric(), c.metric);
+    EXPECT_EQ(find<QLabel>("resultsCaption")->text(), c.caption);
+    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
+        const int column = kind == RateKind::Project ? 0 : 1;
+        const bool none = c.metric == Metric::BreakEvenPrice && kind == RateKind::Exploration;
+        const RateStatistics& s = StatisticsOf(report, OutcomeOf(c.metric, kind));
+        EXPECT_EQ(cell(0, column), none ? "n/a" : c.text(s.p10));
+        EXPECT_EQ(cell(1, column), none ? "n/a" : c.text(s.p50));
+        EXPECT_EQ(cell(2, column), none ? "n/a" : c.text(s.p90));
+        EXPECT_EQ(cell(3, column), none ? "n/a" : c.text(s.mean));
+        EXPECT_EQ(cell(4, column), none ? "n/a" : PercentText(s.hurdleProbability));
+        EXPECT_EQ(cell(5, column), PercentText(NpvAtHurdleProbability(report, kind)));
     }
-    EXPECT_EQ(legend, (QStringList{"Input at its high end", "Each input's base is its low end"}));
+    // The break-even price is the project's whatever the switch says.
+    EXPECT_EQ(find<QRadioButton>("projectRate")->isEnabled(), c.metric != Metric::BreakEvenPrice);
+    const Outcome outcome = OutcomeOf(c.metric, c.kind);
+
+    auto* tornado = find<QCustomPlot>("tornadoChart");
+    const auto ticks = qSharedPointerCast<QCPAxisTickerText>(tornado->yAxis->ticker())->ticks();
+    QStringList shownOrder;  // top row first
+    for (auto tick = ticks.constEnd(); tick != ticks.constBegin();) shownOrder << (--tick).value().section('\n', 0, 0);
+    QStringList expectedOrder;
+    for (const TornadoRow& row : SortedBySwing(report.tornado.rows, outcome)) expectedOrder << RiskInputLabel(row.input);
+    EXPECT_EQ(shownOrder, expectedOrder);
+    EXPECT_EQ(tornado->xAxis->label(), c.axisLabel);
+
+    auto* distribution = find<QCustomPlot>("distributionChart");
+    EXPECT_EQ(distribution->xAxis->label(), c.axisLabel);
+    QStringList lines;
+    for (int i = 0; i < distribution->itemCount(); ++i)
+        if (qobject_cast<QCPItemStraightLine*>(distribution->item(i)))
+            lines << qobject_cast<QCPItemText*>(distribution->item(i + 1))->text();
+    EXPECT_EQ(lines, c.line.isEmpty() ? QStringList() : QStringList{c.line});
+    const RateStatistics& s = StatisticsOf(report, outcome);
+    EXPECT_TRUE(distribution->accessibleDescription().contains("P50 " + c.text(s.p50)))
+        << distribution->accessibleDescription().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metrics, MetricShown,
+    ::testing::Values(
+        MetricCase{"ProjectRate", 0, Metric::RateOfReturn, "projectRate", RateKind::Project, PercentText,
+                   "Rate of return (%)", "Project rate of return (%)", "Hurdle 10.00 %"},
+        MetricCase{"ProjectNpv", 1, Metric::Npv, "projectRate", RateKind::Project, Money,
+                   "NPV at 8 %, end-of-year (M USD)", "Project NPV at 8 %, end-of-year (M USD)", "NPV 0"},
+        MetricCase{"ExplorationNpv", 1, Metric::Npv, "explorationRate", RateKind::Exploration, Money,
+                   "NPV at 8 %, end-of-year (M USD)", "NPV after exploration at 8 %, end-of-year (M USD)", "NPV 0"},
+        // The electricity price moves no break-even price: its row falls from second to last.
+        MetricCase{"BreakEvenPrice", 2, Metric::BreakEvenPrice, "explorationRate", RateKind::Exploration, Price,
+                   "Break-even price at 8 %, end-of-year (USD/kWh)",
+                   "Break-even price at 8 %, end-of-year (USD/kWh)", ""}),
+    [](const auto& info) { return info.param.name; });
+
+QString PdfText(const QString& path)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-layout", path, "-"});
+    tool.waitForFinished(30000);
+    // Lines joined, so a figure is found wherever the page wraps its sentence.
+    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+}
+
+// With every window wired as the program has them, the report tells of the risk window's last run
+// while it is of the project reported.
+TEST_F(RiskWindowTest, TheReportSummarisesTheLastRunOfItsProject)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    TForm1 form;
+    form.FormCreate();
+    AddWindows(*new MainWindowHost(form));
+    testing::ShowActive(form);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    auto* risk = form.findChild<RiskWindow*>();
+    ASSERT_NE(risk, nullptr);
+    risk->findChild<QSpinBox*>("drawsBox")->setValue(500);
+    risk->findChild<QSpinBox*>("seedBox")->setValue(4);
+    QSignalSpy finished(risk, &RiskWindow::RunFinished);
+    risk->Run();
+    ASSERT_TRUE(finished.wait(60'000));
+    const RiskReport& report = *risk->Report();
+
+    QTemporaryDir dir;
+    testing::FileDialogAnswers answers;
+    QAction* command = nullptr;
+    for (QAction* action : form.Menu().menu()->actions())
+        if (action->text() == "Export repor&t…") command = action;
+    ASSERT_NE(command, nullptr);
+    const auto reportText = [&](const QString& name) {
+        answers.choose(dir.filePath(name));
+        command->trigger();
+        return PdfText(dir.filePath(name));
+    };
+    const QString text = reportText("report.pdf");
+    EXPECT_TRUE(text.contains("Monte Carlo over 500 draws, seed 4, hurdle 10.00 %")) << text.toStdString();
+    for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
+        const RateStatistics& s = StatisticsOf(report, kind);
+        EXPECT_TRUE(text.contains(QString("P10 %1, P50 %2, P90 %3, mean %4; %5 of the draws reach the hurdle, %6")
+                                      .arg(PercentText(s.p10), PercentText(s.p50), PercentText(s.p90),
+                                           PercentText(s.mean), PercentText(s.hurdleProbability),
+                                           PercentText(NpvAtHurdleProbability(report, kind)))))
+            << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains("No risk analysis"));
+
+    form.findChild<QLineEdit*>("Edit9")->setText("80");
+    const QString changed = reportText("changed.pdf");
+    EXPECT_TRUE(changed.contains("run for other inputs")) << changed.toStdString();
+    EXPECT_FALSE(changed.contains("Monte Carlo over"));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "ShownOutcome.h"
+
+#include <cmath>
+#include <limits>
+
+#include "MetricTexts.h"
+#include "RiskPlotting.h"
+
+namespace ventaro {
+namespace {
+
+// "8 %, end-of-year"; a rate that is no number is named as typed, as no draw has an NPV then.
+QString BasisOf(const ProjectDocument& document)
+{
+    try {
+        return QString::fromStdString(DiscountBasisText(ReadDiscountRate(document.discountRate), document.discounting));
+    } catch (const std::exception&) {
+        return QString::fromStdString(document.discountRate) + ", " + DiscountingWords(document.discounting);
+    }
+}
+
+}  // namespace
+
+ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
+{
+    const bool project = flow == RateKind::Project;
+    const QString basis = BasisOf(report.plan.document);
+    ShownOutcome shown;
+    shown.metric = metric;
+    shown.outcome = OutcomeOf(metric, flow);
+    switch (metric) {
+        case Metric::RateOfReturn:
+            shown.name = "Rate of return (%)";
+            shown.axisLabel = project ? "Project rate of return (%)" : "Rate of return after exploration (%)";
+            shown.baseWord = "rate";
+            shown.having = "a rate";
+            shown.line = report.hurdle;
+            shown.lineCaption = "Hurdle " + PercentText(report.hurdle);
+            shown.thresholdRow = "Reaching " + PercentText(report.hurdle);
+            shown.thresholdWords = "reach the hurdle of " + PercentText(report.hurdle);
+            break;
+        case Metric::Npv:
+            shown.scale = 1;
+            shown.singleBinWidth = 1;
+            shown.name = "NPV at " + basis + " (M USD)";
+            shown.axisLabel = (project ? "Project NPV at " : "NPV after exploration at ") + basis + " (M USD)";
+            shown.baseWord = "NPV";
+            shown.having = "an NPV";
+            shown.line = 0;
+            shown.lineCaption = "NPV 0";
+            shown.thresholdRow = "NPV ≥ 0";
+            shown.thresholdWords = "have an NPV of 0 or more";
+            break;
+        case Metric::BreakEvenPrice:
+            shown.scale = 1;
+            shown.singleBinWidth = 0.001;
+            shown.name = "Break-even price at " + basis + " (USD/kWh)";
+            shown.axisLabel = shown.name;
+            shown.baseWord = "price";
+            shown.having = "a price";
+            shown.line = std::numeric_limits<double>::quiet_NaN();
+            shown.thresholdRow = "No threshold";
+            break;
+    }
+    return shown;
+}
+
+QString OutcomeText(const ShownOutcome& shown, double value)
+{
+    if (!std::isfinite(value)) return QStringLiteral("n/a");
+    switch (shown.metric) {
+        case Metric::RateOfReturn:
+            break;
+        case Metric::Npv:
+            return QString::fromStdString(MoneyText(value));
+        case Metric::BreakEvenPrice:
+            return QString::fromStdString(PriceText(value));
+    }
+    return PercentText(value);
+}
+
+}  // namespace ventaro
