@@ -182,8 +182,8 @@ TEST_F(RiskWindowTest, VariesTheSteamFieldsInputsWhenTicked)
     EXPECT_EQ(plan.inputs[4].input, RiskInput::WellOutput);
     EXPECT_EQ(plan.inputs[5].high, 0.1);
     EXPECT_EQ(plan.inputs[6].low, 0.6);
-    // Until the Value tab uses the steam field's schedule, the window says what they change.
-    EXPECT_TRUE(find<QLabel>("steamFieldNote")->text().contains("Value tab uses the steam field's schedule"));
+    // The summarised figures are the project flow's, which the steam field leaves as it is: said.
+    EXPECT_TRUE(find<QLabel>("steamFieldNote")->text().contains("which the steam field does not change"));
 }
 
 // Each draw's texts typed into the main window give the rates the draw reported.
