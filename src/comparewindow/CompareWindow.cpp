@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -100,13 +101,16 @@ void CompareWindow::createUi()
     chart_->setAccessibleName(tr("Cumulative cash flow of the pinned scenarios"));
     chart_->setMinimumHeight(220);
     chart_->xAxis->setLabel(tr("Year"));
-    chart_->yAxis->setLabel(tr("Cumulative cash flow after tax (M USD)"));
+    chart_->yAxis->setLabel(tr("Cumulative cash flow (M USD)"));
     chart_->legend->setVisible(true);
     chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);  // the flows end high
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
-    resize(900, 700);
+    // Its designed size, within the screen it opens on: every part stays reachable at 1024 x 600.
+    const QSize designed(900, 700);
+    const QScreen* screen = this->screen();
+    resize(screen ? designed.boundedTo(screen->availableGeometry().size() - QSize(0, 40)) : designed);
 }
 
 void CompareWindow::createConnections()
