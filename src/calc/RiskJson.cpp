@@ -60,8 +60,9 @@ QJsonObject RateJson(const RiskReport& report, RateKind kind)
     if (kind != RateKind::Project) return json;
     json["breakEvenPrice"] = OutcomeJson(report, OutcomeOf(Metric::BreakEvenPrice, kind));
     if (KeepsScheduleOutcomes(report.plan.document))
-        json["steamFieldSchedule"] = QJsonObject{{"npv", OutcomeJson(report, Outcome::ScheduleNpv)},
-                                                 {"breakEvenPrice", OutcomeJson(report, Outcome::ScheduleBreakEvenPrice)}};
+        json["steamFieldSchedule"] =
+            QJsonObject{{"npv", OutcomeJson(report, Outcome::ScheduleNpv)},
+                        {"breakEvenPrice", OutcomeJson(report, Outcome::ScheduleBreakEvenPrice)}};
     return json;
 }
 

@@ -147,8 +147,7 @@ std::optional<DrawResults> RunDraws(const DrawPlan& plan, double hurdle, const R
 {
     DrawResults results;
     const auto count = static_cast<size_t>(plan.count);
-    for (const Outcome outcome : KeptOutcomes(plan.document))
-        ValuesIn(results, outcome).resize(count);
+    for (const Outcome outcome : KeptOutcomes(plan.document)) ValuesIn(results, outcome).resize(count);
     results.npvAtHurdle.resize(count);
     DrawRunner runner(plan, hurdle, control, results);
     const int threads = ThreadCount(control, plan.count);

@@ -9,7 +9,8 @@ bool KeepsScheduleOutcomes(const ProjectDocument& document) { return document.st
 std::vector<Outcome> KeptOutcomes(const ProjectDocument& document)
 {
     std::vector<Outcome> kept(kOutcomes.begin(), kOutcomes.end());
-    if (KeepsScheduleOutcomes(document)) kept.insert(kept.end(), kScheduleOutcomes.begin(), kScheduleOutcomes.end());
+    if (KeepsScheduleOutcomes(document))
+        kept.insert(kept.end(), kScheduleOutcomes.begin(), kScheduleOutcomes.end());
     return kept;
 }
 

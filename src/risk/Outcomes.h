@@ -32,7 +32,8 @@ inline constexpr std::array<Outcome, kOutcomeCount> kOutcomes = {
     Outcome::ProjectRate, Outcome::ExplorationRate, Outcome::ProjectNpv, Outcome::ExplorationNpv,
     Outcome::BreakEvenPrice};
 // Those kept besides where the document asks for the steam field's schedule.
-inline constexpr std::array<Outcome, 2> kScheduleOutcomes = {Outcome::ScheduleNpv, Outcome::ScheduleBreakEvenPrice};
+inline constexpr std::array<Outcome, 2> kScheduleOutcomes = {Outcome::ScheduleNpv,
+                                                             Outcome::ScheduleBreakEvenPrice};
 
 bool KeepsScheduleOutcomes(const ProjectDocument& document);
 // kOutcomes, then kScheduleOutcomes where the document keeps them.

@@ -42,17 +42,19 @@ enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNpvAtHurdle, kNoFigure, kFai
 // for the steam field's schedule.
 constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice, Metric::ScheduleNpv,
                                Metric::ScheduleBreakEvenPrice};
-const char* const kMetricItems[] = {"Rate of return", "NPV", "Break-even price", "NPV on the steam-field schedule",
+const char* const kMetricItems[] = {"Rate of return", "NPV", "Break-even price",
+                                    "NPV on the steam-field schedule",
                                     "Break-even price on the steam-field schedule"};
 constexpr int kUniformMetrics = 3;
 constexpr int kAllMetrics = 5;
 
 const QString kUniformNote = QStringLiteral(
-    "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; the figures here are "
-    "those of the project's cash flow, which the steam field does not change.");
+    "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; the figures "
+    "here are those of the project's cash flow, which the steam field does not change.");
 const QString kScheduleNote = QStringLiteral(
-    "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; they change the "
-    "figures on the steam-field schedule (its NPV and break-even price), not those of the project's cash flow.");
+    "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; they change "
+    "the figures on the steam-field schedule (its NPV and break-even price), not those of the project's "
+    "cash flow.");
 
 bool Keeps(const RiskReport& report, Outcome outcome)
 {
@@ -458,8 +460,8 @@ void RiskWindow::ShowTable()
         const ShownOutcome shown = ShowingOf(metric, kind, report);
         // The project flow's only metrics have no figure after exploration, nor has a run that
         // did not keep the outcome (the project asked for the schedule only after it).
-        const bool none = (!HasExplorationFigure(metric) && kind == RateKind::Exploration) ||
-                          !Keeps(report, shown.outcome);
+        const bool none =
+            (!HasExplorationFigure(metric) && kind == RateKind::Exploration) || !Keeps(report, shown.outcome);
         const RateStatistics& s = StatisticsOf(report, shown.outcome);
         const QString noFigure = QStringLiteral("n/a");
         const std::pair<ResultRow, QString> cells[] = {
@@ -503,7 +505,8 @@ void RiskWindow::ShowCharts()
     if (!report_) return;
     const ShownOutcome shown = ShowingOf(ShownMetric(), ShownRate(), *report_);
     if (!Keeps(*report_, shown.outcome)) {
-        const QString note = QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
+        const QString note =
+            QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
         ShowPlotNote(*ui->tornadoChart, note);
         ShowPlotNote(*ui->distributionChart, note);
         return;

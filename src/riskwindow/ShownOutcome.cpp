@@ -25,7 +25,8 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
 {
     const bool project = flow == RateKind::Project;
     const bool onSchedule = metric == Metric::ScheduleNpv || metric == Metric::ScheduleBreakEvenPrice;
-    const QString basis = (onSchedule ? "on the steam-field schedule at " : "at ") + BasisOf(report.plan.document);
+    const QString basis =
+        (onSchedule ? "on the steam-field schedule at " : "at ") + BasisOf(report.plan.document);
     ShownOutcome shown;
     shown.metric = metric;
     shown.outcome = OutcomeOf(metric, flow);
@@ -45,7 +46,8 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
             shown.scale = 1;
             shown.singleBinWidth = 1;
             shown.name = "NPV " + basis + " (M USD)";
-            shown.axisLabel = (project || onSchedule ? "Project NPV " : "NPV after exploration ") + basis + " (M USD)";
+            shown.axisLabel =
+                (project || onSchedule ? "Project NPV " : "NPV after exploration ") + basis + " (M USD)";
             shown.baseWord = "NPV";
             shown.having = "an NPV";
             shown.line = 0;

@@ -107,7 +107,8 @@ TEST(CalcRisk, TheSteamFieldScheduleIsReportedOnlyWhenTheProjectUsesIt)
     ASSERT_EQ(off.status, 0) << off.err;
     EXPECT_FALSE(JsonOf(off.out)["project"].toObject().contains("steamFieldSchedule"));
 
-    const CalcOutcome on = RunCalcInProcess({"--risk", "200", "--seed", "3", "--set", "steamField.useSchedule=true"});
+    const CalcOutcome on =
+        RunCalcInProcess({"--risk", "200", "--seed", "3", "--set", "steamField.useSchedule=true"});
     ASSERT_EQ(on.status, 0) << on.err;
     const QJsonObject project = JsonOf(on.out)["project"].toObject();
     const QJsonObject schedule = project["steamFieldSchedule"].toObject();
@@ -115,7 +116,8 @@ TEST(CalcRisk, TheSteamFieldScheduleIsReportedOnlyWhenTheProjectUsesIt)
     EXPECT_EQ(schedule["npv"].toObject().keys(), project["npv"].toObject().keys());
     ProjectDocument document = DefaultProject();
     document.steamField.useSchedule = true;
-    const RiskReport report = *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 3, 200), kDefaultHurdle);
+    const RiskReport report =
+        *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 3, 200), kDefaultHurdle);
     ExpectOutcomeJson(schedule["npv"].toObject(), report, Outcome::ScheduleNpv);
     ExpectOutcomeJson(schedule["breakEvenPrice"].toObject(), report, Outcome::ScheduleBreakEvenPrice);
     EXPECT_NE(schedule["npv"]["p50"].toDouble(), project["npv"]["p50"].toDouble());

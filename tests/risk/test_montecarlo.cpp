@@ -155,7 +155,8 @@ TEST_P(OutcomeStatistics, EqualThoseOfEachDrawRunAlone)
         const double mean =
             sorted.empty() ? std::nan("") : StoreDouble(sum / static_cast<long double>(sorted.size()));
         EXPECT_TRUE(SameBits(s.mean, mean)) << s.mean;
-        if (outcome == Outcome::ProjectNpv || outcome == Outcome::ExplorationNpv || outcome == Outcome::ScheduleNpv) {
+        if (outcome == Outcome::ProjectNpv || outcome == Outcome::ExplorationNpv ||
+            outcome == Outcome::ScheduleNpv) {
             EXPECT_EQ(s.hurdleProbability, static_cast<double>(nonNegative) / report.plan.count);
         }
     }
@@ -190,7 +191,8 @@ TEST(MonteCarlo, TheScheduleAddsItsFiguresAndLeavesTheOthersBitForBit)
         SCOPED_TRACE(static_cast<int>(outcome));
         EXPECT_TRUE(SameBits(ValuesOf(withSchedule.draws, outcome), ValuesOf(without.draws, outcome)));
         EXPECT_TRUE(SameBits(StatisticsOf(withSchedule, outcome).p50, StatisticsOf(without, outcome).p50));
-        EXPECT_TRUE(SameBits(OutcomeValue(withSchedule.tornado.base, outcome), OutcomeValue(without.tornado.base, outcome)));
+        EXPECT_TRUE(SameBits(OutcomeValue(withSchedule.tornado.base, outcome),
+                             OutcomeValue(without.tornado.base, outcome)));
     }
     EXPECT_EQ(withSchedule.draws.npvAtHurdle, without.draws.npvAtHurdle);
     for (const Outcome outcome : kScheduleOutcomes) {
@@ -337,7 +339,8 @@ TEST(Tornado, TheSteamFieldsEndsMoveOnlyTheSchedulesFigures)
         InputText(document, row.input) = row.high.text;
         const ScenarioRates direct = RunScenarioRatesWithSchedule(document);
         EXPECT_EQ(row.high.rates.scheduleNPV, direct.scheduleNPV) << RiskInputLabel(row.input);
-        EXPECT_EQ(row.high.rates.scheduleBreakEvenPrice, direct.scheduleBreakEvenPrice) << RiskInputLabel(row.input);
+        EXPECT_EQ(row.high.rates.scheduleBreakEvenPrice, direct.scheduleBreakEvenPrice)
+            << RiskInputLabel(row.input);
         if (row.input < RiskInput::WellOutput) continue;
         EXPECT_EQ(row.low.rates.projectNPV, row.high.rates.projectNPV) << RiskInputLabel(row.input);
         EXPECT_NE(row.low.rates.scheduleNPV, row.high.rates.scheduleNPV) << RiskInputLabel(row.input);

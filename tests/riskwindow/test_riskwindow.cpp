@@ -210,7 +210,8 @@ TEST_F(RiskWindowTest, OffersTheSchedulesOutcomesOnlyWhileTheProjectUsesIt)
     EXPECT_TRUE(note->text().contains("which the steam field does not change"));
 
     UseSchedule(true);
-    const QStringList schedule{"NPV on the steam-field schedule", "Break-even price on the steam-field schedule"};
+    const QStringList schedule{"NPV on the steam-field schedule",
+                               "Break-even price on the steam-field schedule"};
     EXPECT_EQ(items(), uniform + schedule);
     EXPECT_TRUE(note->text().contains("they change the figures on the steam-field schedule"));
     box->setCurrentIndex(4);
@@ -695,16 +696,18 @@ INSTANTIATE_TEST_SUITE_P(
         MetricCase{"ProjectNpv", 1, Metric::Npv, "projectRate", RateKind::Project, Money,
                    "NPV at 8 %, end-of-year (M USD)", "Project NPV at 8 %, end-of-year (M USD)", "NPV 0"},
         MetricCase{"ExplorationNpv", 1, Metric::Npv, "explorationRate", RateKind::Exploration, Money,
-                   "NPV at 8 %, end-of-year (M USD)", "NPV after exploration at 8 %, end-of-year (M USD)", "NPV 0"},
+                   "NPV at 8 %, end-of-year (M USD)", "NPV after exploration at 8 %, end-of-year (M USD)",
+                   "NPV 0"},
         // The electricity price moves no break-even price: its row falls from second to last.
-        MetricCase{"BreakEvenPrice", 2, Metric::BreakEvenPrice, "explorationRate", RateKind::Exploration, Price,
-                   "Break-even price at 8 %, end-of-year (USD/kWh)",
+        MetricCase{"BreakEvenPrice", 2, Metric::BreakEvenPrice, "explorationRate", RateKind::Exploration,
+                   Price, "Break-even price at 8 %, end-of-year (USD/kWh)",
                    "Break-even price at 8 %, end-of-year (USD/kWh)", ""},
         MetricCase{"ScheduleNpv", 3, Metric::ScheduleNpv, "explorationRate", RateKind::Exploration, Money,
                    "NPV on the steam-field schedule at 8 %, end-of-year (M USD)",
                    "Project NPV on the steam-field schedule at 8 %, end-of-year (M USD)", "NPV 0", true},
-        MetricCase{"ScheduleBreakEvenPrice", 4, Metric::ScheduleBreakEvenPrice, "projectRate", RateKind::Project,
-                   Price, "Break-even price on the steam-field schedule at 8 %, end-of-year (USD/kWh)",
+        MetricCase{"ScheduleBreakEvenPrice", 4, Metric::ScheduleBreakEvenPrice, "projectRate",
+                   RateKind::Project, Price,
+                   "Break-even price on the steam-field schedule at 8 %, end-of-year (USD/kWh)",
                    "Break-even price on the steam-field schedule at 8 %, end-of-year (USD/kWh)", "", true}),
     [](const auto& info) { return info.param.name; });
 
