@@ -57,8 +57,12 @@ QJsonObject RateJson(const RiskReport& report, RateKind kind)
                      {"failed", static_cast<qint64>(report.failed)},
                      {"tornado", tornado},
                      {"npv", OutcomeJson(report, OutcomeOf(Metric::Npv, kind))}};
-    if (kind == RateKind::Project)
-        json["breakEvenPrice"] = OutcomeJson(report, OutcomeOf(Metric::BreakEvenPrice, kind));
+    if (kind != RateKind::Project) return json;
+    json["breakEvenPrice"] = OutcomeJson(report, OutcomeOf(Metric::BreakEvenPrice, kind));
+    if (KeepsScheduleOutcomes(report.plan.document))
+        json["steamFieldSchedule"] =
+            QJsonObject{{"npv", OutcomeJson(report, Outcome::ScheduleNpv)},
+                        {"breakEvenPrice", OutcomeJson(report, Outcome::ScheduleBreakEvenPrice)}};
     return json;
 }
 

@@ -69,6 +69,11 @@ ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& docume
 
 ScenarioRates RunScenarioRates(const ProjectDocument& document) { return RatesOf(RunScenario(document)); }
 
+ScenarioRates RunScenarioRatesWithSchedule(const ProjectDocument& document)
+{
+    return RatesOf(RunScenarioWithSchedule(document));
+}
+
 ScenarioRates RatesOf(const ScenarioResult& result)
 {
     ScenarioRates rates;
@@ -79,6 +84,9 @@ ScenarioRates RatesOf(const ScenarioResult& result)
     rates.projectNPV = valued ? result.value.project.npvMUSD : kNone;
     rates.explorationNPV = valued ? result.value.exploration.npvMUSD : kNone;
     rates.breakEvenPrice = valued ? result.value.breakEvenPriceUSDPerKWh : kNone;
+    const std::optional<ScheduleValue>& schedule = result.value.schedule;
+    rates.scheduleNPV = valued && schedule ? schedule->project.npvMUSD : kNone;
+    rates.scheduleBreakEvenPrice = valued && schedule ? schedule->breakEvenPriceUSDPerKWh : kNone;
     rates.error = result.error;
     return rates;
 }

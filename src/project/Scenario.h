@@ -37,16 +37,21 @@ ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& docume
 ValueMetrics UniformValueOf(const ScenarioResult& result, const ProjectDocument& document);
 
 // Only the figures that runs of many draws keep (NaN where there is none): the two rates, both
-// NPVs at the document's discount rate and the break-even price.
+// NPVs at the document's discount rate and the break-even price; and the project NPV and
+// break-even price on the steam field's schedule, NaN unless the result has them.
 struct ScenarioRates {
     double projectIRR = 0;
     double explorationIRR = 0;
     double projectNPV = 0;
     double explorationNPV = 0;
     double breakEvenPrice = 0;
+    double scheduleNPV = 0;
+    double scheduleBreakEvenPrice = 0;
     std::string error;  // empty when every figure was computed
 };
 ScenarioRates RunScenarioRates(const ProjectDocument& document);
+// Of RunScenarioWithSchedule.
+ScenarioRates RunScenarioRatesWithSchedule(const ProjectDocument& document);
 // The same figures of a result already run.
 ScenarioRates RatesOf(const ScenarioResult& result);
 

@@ -24,7 +24,11 @@ struct Failure {
 class DrawRunner {
 public:
     DrawRunner(const DrawPlan& plan, double hurdle, const RunControl& control, DrawResults& results)
-        : plan_(plan), hurdle_(hurdle), control_(control), results_(results)
+        : plan_(plan),
+          hurdle_(hurdle),
+          control_(control),
+          results_(results),
+          keepsSchedule_(KeepsScheduleOutcomes(plan.document))
     {
     }
 
@@ -54,7 +58,8 @@ private:
     void Draw(int64_t index, ProjectDocument& document, HurdleNpv& hurdleNpv, std::vector<Failure>& failures)
     {
         LayDraw(plan_, index, document);
-        const ScenarioResult result = RunScenario(document);
+        // Without the document asking for it the schedule costs nothing: this is RunScenario then.
+        const ScenarioResult result = RunScenarioWithSchedule(document);
         ScenarioRates rates = RatesOf(result);
         if (!rates.error.empty()) {
             failures.push_back({index, std::move(rates.error)});
@@ -67,12 +72,17 @@ private:
         results_.explorationNpvs[at] = rates.explorationNPV;
         results_.breakEvenPrices[at] = rates.breakEvenPrice;
         results_.npvAtHurdle[at] = hurdleNpv.Reached(result);
+        if (keepsSchedule_) {
+            results_.scheduleNpvs[at] = rates.scheduleNPV;
+            results_.scheduleBreakEvenPrices[at] = rates.scheduleBreakEvenPrice;
+        }
     }
 
     const DrawPlan& plan_;
     const double hurdle_;
     const RunControl& control_;
     DrawResults& results_;
+    const bool keepsSchedule_;
     std::atomic<int64_t> next_{0};
     std::atomic<int64_t> done_{0};
     std::atomic<bool> stop_{false};
@@ -103,9 +113,9 @@ void CollectFailures(std::vector<std::vector<Failure>>& perThread, DrawResults& 
     }
 }
 
-}  // namespace
-
-const std::vector<double>& ValuesOf(const DrawResults& results, Outcome outcome)
+// For results and const results alike.
+template <typename Results>
+auto& ValuesIn(Results& results, Outcome outcome)
 {
     switch (outcome) {
         case Outcome::ProjectRate:
@@ -116,20 +126,28 @@ const std::vector<double>& ValuesOf(const DrawResults& results, Outcome outcome)
             return results.projectNpvs;
         case Outcome::ExplorationNpv:
             return results.explorationNpvs;
+        case Outcome::ScheduleNpv:
+            return results.scheduleNpvs;
+        case Outcome::ScheduleBreakEvenPrice:
+            return results.scheduleBreakEvenPrices;
         case Outcome::BreakEvenPrice:
             break;
     }
     return results.breakEvenPrices;
 }
 
+}  // namespace
+
+const std::vector<double>& ValuesOf(const DrawResults& results, Outcome outcome)
+{
+    return ValuesIn(results, outcome);
+}
+
 std::optional<DrawResults> RunDraws(const DrawPlan& plan, double hurdle, const RunControl& control)
 {
     DrawResults results;
     const auto count = static_cast<size_t>(plan.count);
-    for (std::vector<double>* values :
-         {&results.projectRates, &results.explorationRates, &results.projectNpvs, &results.explorationNpvs,
-          &results.breakEvenPrices})
-        values->resize(count);
+    for (const Outcome outcome : KeptOutcomes(plan.document)) ValuesIn(results, outcome).resize(count);
     results.npvAtHurdle.resize(count);
     DrawRunner runner(plan, hurdle, control, results);
     const int threads = ThreadCount(control, plan.count);

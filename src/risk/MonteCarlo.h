@@ -2,8 +2,9 @@
 // Runs a plan's draws through the project and exploration calculation on several threads. Each
 // draw's result is stored at its index, so the results are the same for any number of threads.
 // Per draw only what the statistics need is kept: the two rates, both NPVs, the break-even price
-// and which flows reach the hurdle by their NPV (41 bytes); a failed draw also leaves its index
-// and message, held once per distinct message.
+// and which flows reach the hurdle by their NPV (41 bytes), and where the document asks for the
+// steam field's schedule its NPV and break-even price too (57 bytes); a failed draw also leaves its
+// index and message, held once per distinct message.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,9 @@ struct DrawResults {
     std::vector<double> projectNpvs;       // NaN: no NPV, or a failed draw
     std::vector<double> explorationNpvs;   // the same
     std::vector<double> breakEvenPrices;   // the same
+    // Empty unless the document keeps the schedule's outcomes (KeepsScheduleOutcomes); NaN the same.
+    std::vector<double> scheduleNpvs;
+    std::vector<double> scheduleBreakEvenPrices;
     std::vector<uint8_t> npvAtHurdle;      // HurdleNpv::Reached of each draw
     std::vector<DrawFailure> failures;     // ascending by index
     std::vector<std::string> messages;     // in the order of their first failing draw

@@ -4,6 +4,16 @@
 
 namespace ventaro {
 
+bool KeepsScheduleOutcomes(const ProjectDocument& document) { return document.steamField.useSchedule; }
+
+std::vector<Outcome> KeptOutcomes(const ProjectDocument& document)
+{
+    std::vector<Outcome> kept(kOutcomes.begin(), kOutcomes.end());
+    if (KeepsScheduleOutcomes(document))
+        kept.insert(kept.end(), kScheduleOutcomes.begin(), kScheduleOutcomes.end());
+    return kept;
+}
+
 Outcome OutcomeOf(Metric metric, RateKind flow)
 {
     const bool project = flow == RateKind::Project;
@@ -12,11 +22,17 @@ Outcome OutcomeOf(Metric metric, RateKind flow)
             return project ? Outcome::ProjectRate : Outcome::ExplorationRate;
         case Metric::Npv:
             return project ? Outcome::ProjectNpv : Outcome::ExplorationNpv;
+        case Metric::ScheduleNpv:
+            return Outcome::ScheduleNpv;
+        case Metric::ScheduleBreakEvenPrice:
+            return Outcome::ScheduleBreakEvenPrice;
         case Metric::BreakEvenPrice:
             break;
     }
     return Outcome::BreakEvenPrice;
 }
+
+bool HasExplorationFigure(Metric metric) { return metric == Metric::RateOfReturn || metric == Metric::Npv; }
 
 double OutcomeValue(const ScenarioRates& rates, Outcome outcome)
 {
@@ -29,6 +45,10 @@ double OutcomeValue(const ScenarioRates& rates, Outcome outcome)
             return rates.projectNPV;
         case Outcome::ExplorationNpv:
             return rates.explorationNPV;
+        case Outcome::ScheduleNpv:
+            return rates.scheduleNPV;
+        case Outcome::ScheduleBreakEvenPrice:
+            return rates.scheduleBreakEvenPrice;
         case Outcome::BreakEvenPrice:
             break;
     }
@@ -44,7 +64,7 @@ void ClearFigures(ScenarioRates& rates)
 {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     rates.projectIRR = rates.explorationIRR = rates.projectNPV = rates.explorationNPV = rates.breakEvenPrice =
-        kNone;
+        rates.scheduleNPV = rates.scheduleBreakEvenPrice = kNone;
 }
 
 }  // namespace ventaro

@@ -2,7 +2,10 @@
 // The figures a risk analysis reads off each draw and each tornado end, and how a view picks one.
 // Rates of return are fractions per year; NPVs M USD at the document's discount rate and
 // discounting; the break-even price USD per kWh (the project flow's only). NaN where there is none.
+// The project NPV and break-even price on the steam field's yearly schedule are kept only where
+// the document asks for that schedule.
 #include <array>
+#include <vector>
 
 #include "Scenario.h"
 
@@ -12,16 +15,33 @@ namespace ventaro {
 enum class RateKind { Project, Exploration };
 
 // What a view offers to show.
-enum class Metric { RateOfReturn, Npv, BreakEvenPrice };
+enum class Metric { RateOfReturn, Npv, BreakEvenPrice, ScheduleNpv, ScheduleBreakEvenPrice };
 
-enum class Outcome { ProjectRate, ExplorationRate, ProjectNpv, ExplorationNpv, BreakEvenPrice };
+enum class Outcome {
+    ProjectRate,
+    ExplorationRate,
+    ProjectNpv,
+    ExplorationNpv,
+    BreakEvenPrice,
+    ScheduleNpv,
+    ScheduleBreakEvenPrice
+};
+// The outcomes every run keeps.
 inline constexpr int kOutcomeCount = 5;
 inline constexpr std::array<Outcome, kOutcomeCount> kOutcomes = {
     Outcome::ProjectRate, Outcome::ExplorationRate, Outcome::ProjectNpv, Outcome::ExplorationNpv,
     Outcome::BreakEvenPrice};
+// Those kept besides where the document asks for the steam field's schedule.
+inline constexpr std::array<Outcome, 2> kScheduleOutcomes = {Outcome::ScheduleNpv,
+                                                             Outcome::ScheduleBreakEvenPrice};
 
-// The break-even price whatever the flow, as there is only the project's.
+bool KeepsScheduleOutcomes(const ProjectDocument& document);
+// kOutcomes, then kScheduleOutcomes where the document keeps them.
+std::vector<Outcome> KeptOutcomes(const ProjectDocument& document);
+
+// The project flow's outcome for the metrics that only it has, whatever the flow.
 Outcome OutcomeOf(Metric metric, RateKind flow);
+bool HasExplorationFigure(Metric metric);
 
 double OutcomeValue(const ScenarioRates& rates, Outcome outcome);
 double RateOf(const ScenarioRates& rates, RateKind kind);

@@ -33,8 +33,10 @@ double ThresholdOf(Outcome outcome, double hurdle)
             return hurdle;
         case Outcome::ProjectNpv:
         case Outcome::ExplorationNpv:
+        case Outcome::ScheduleNpv:
             return 0;
         case Outcome::BreakEvenPrice:
+        case Outcome::ScheduleBreakEvenPrice:
             break;
     }
     return std::numeric_limits<double>::quiet_NaN();
@@ -53,6 +55,10 @@ auto& StatisticsIn(Report& report, Outcome outcome)
             return report.projectNpv;
         case Outcome::ExplorationNpv:
             return report.explorationNpv;
+        case Outcome::ScheduleNpv:
+            return report.scheduleNpv;
+        case Outcome::ScheduleBreakEvenPrice:
+            return report.scheduleBreakEvenPrice;
         case Outcome::BreakEvenPrice:
             break;
     }
@@ -84,7 +90,7 @@ std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const Ru
     report.draws = std::move(*draws);
     const DrawResults& results = report.draws;
     report.failed = static_cast<int64_t>(results.failures.size());
-    for (const Outcome outcome : kOutcomes) {
+    for (const Outcome outcome : KeptOutcomes(report.plan.document)) {
         const std::vector<double>& values = ValuesOf(results, outcome);
         const double threshold = ThresholdOf(outcome, hurdle);
         // Without failures the values are summarised where they lie: no copy of a million doubles.

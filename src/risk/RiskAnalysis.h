@@ -1,6 +1,7 @@
 #pragma once
 // A whole risk analysis of one document: the tornado, then the Monte Carlo draws and what they
-// say for each outcome (Outcomes.h): both rates of return, both NPVs and the break-even price.
+// say for each outcome (Outcomes.h): both rates of return, both NPVs and the break-even price,
+// and where the document asks for the steam field's schedule its NPV and break-even price.
 // The window and the command line both run this, so they give the same figures for the same
 // inputs and seed.
 #include <cstdint>
@@ -37,6 +38,9 @@ struct RiskReport {
     RateStatistics projectNpv;  // its chance: NPV >= 0 at the document's discount rate
     RateStatistics explorationNpv;
     RateStatistics breakEvenPrice;  // no chance (NaN)
+    // As projectNpv and breakEvenPrice on the steam field's schedule; all zero unless kept.
+    RateStatistics scheduleNpv;
+    RateStatistics scheduleBreakEvenPrice;
     // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it);
     // NaN for a hurdle the discounting cannot take.
     double projectNpvAtHurdleProbability = 0;

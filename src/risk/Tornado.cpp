@@ -12,7 +12,7 @@ TornadoEnd RunEnd(ProjectDocument document, RiskInput input, double figure)
 {
     TornadoEnd end{FigureText(figure), {}};
     InputText(document, input) = end.text;
-    end.rates = RunScenarioRates(document);
+    end.rates = RunScenarioRatesWithSchedule(document);
     if (!end.rates.error.empty()) ClearFigures(end.rates);
     return end;
 }
@@ -29,7 +29,7 @@ double Swing(const TornadoRow& row, Outcome outcome)
 Tornado RunTornado(const ProjectDocument& document, const std::vector<VariedInput>& inputs)
 {
     Tornado tornado;
-    tornado.base = RunScenarioRates(document);
+    tornado.base = RunScenarioRatesWithSchedule(document);
     for (const VariedInput& input : inputs)
         tornado.rows.push_back({input.input, RunEnd(document, input.input, input.low),
                                 RunEnd(document, input.input, input.high)});

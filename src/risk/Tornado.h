@@ -1,6 +1,7 @@
 #pragma once
 // The tornado: each varied input alone at its low and at its high end (as the window would show
-// that figure beside its slider), every other input as the document has it.
+// that figure beside its slider), every other input as the document has it. Each end has the
+// figures on the steam field's schedule where the document asks for them.
 #include <string>
 #include <vector>
 

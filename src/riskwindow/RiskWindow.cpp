@@ -38,8 +38,29 @@ const QString kChartNote = QStringLiteral("Press Run to draw the chart.");
 
 enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNpvAtHurdle, kNoFigure, kFailed };
 
-// The metric box's items, in the order of its entries.
-constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice};
+// The metric box's items, in the order of its entries; the last two only where the project asks
+// for the steam field's schedule.
+constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice, Metric::ScheduleNpv,
+                               Metric::ScheduleBreakEvenPrice};
+const char* const kMetricItems[] = {"Rate of return", "NPV", "Break-even price",
+                                    "NPV on the steam-field schedule",
+                                    "Break-even price on the steam-field schedule"};
+constexpr int kUniformMetrics = 3;
+constexpr int kAllMetrics = 5;
+
+const QString kUniformNote = QStringLiteral(
+    "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; the figures "
+    "here are those of the project's cash flow, which the steam field does not change.");
+const QString kScheduleNote = QStringLiteral(
+    "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; they change "
+    "the figures on the steam-field schedule (its NPV and break-even price), not those of the project's "
+    "cash flow.");
+
+bool Keeps(const RiskReport& report, Outcome outcome)
+{
+    const std::vector<Outcome> kept = KeptOutcomes(report.plan.document);
+    return std::find(kept.begin(), kept.end(), outcome) != kept.end();
+}
 
 // The report, or the failure that ended the run rethrown as itself (QtConcurrent wraps exceptions
 // that are not its own).
@@ -104,13 +125,30 @@ std::array<RiskWindow::RangeControls, 4> RiskWindow::RangeRows() const
 
 QCheckBox* RiskWindow::VaryBox(RiskInput input) const { return InputRows()[static_cast<size_t>(input)].vary; }
 
+void RiskWindow::FollowProject()
+{
+    const ProjectDocument document = source_();
+    FollowWellOutput(document);
+    OfferScheduleOutcomes(document);
+}
+
 // Until its row is ticked, q0's range follows the project's q0.
-void RiskWindow::FollowWellOutput()
+void RiskWindow::FollowWellOutput(const ProjectDocument& document)
 {
     if (ui->varyWellOutput->isChecked()) return;
-    const FigureRange range = WellOutputRange(source_());
+    const FigureRange range = WellOutputRange(document);
     ui->wellOutputLow->setText(QString::fromStdString(range.low));
     ui->wellOutputHigh->setText(QString::fromStdString(range.high));
+}
+
+void RiskWindow::OfferScheduleOutcomes(const ProjectDocument& document)
+{
+    const bool schedule = KeepsScheduleOutcomes(document);
+    ui->steamFieldNote->setText(schedule ? kScheduleNote : kUniformNote);
+    const int offered = schedule ? kAllMetrics : kUniformMetrics;
+    QComboBox& box = *ui->metricBox;
+    while (box.count() > offered) box.removeItem(box.count() - 1);
+    while (box.count() < offered) box.addItem(kMetricItems[box.count()]);
 }
 
 void RiskWindow::SetUpControls()
@@ -128,8 +166,7 @@ void RiskWindow::SetUpControls()
         low->setAccessibleName(QString("%1 from").arg(RiskInputLabel(input)));
         high->setAccessibleName(QString("%1 to").arg(RiskInputLabel(input)));
     }
-    FollowWellOutput();
-    ui->metricBox->addItems({"Rate of return", "NPV", "Break-even price"});
+    FollowProject();
     ui->metricBox->setAccessibleName("Metric shown");
     ui->drawsBox->setAccessibleName("Draws");
     ui->seedBox->setAccessibleName("Seed");
@@ -195,8 +232,8 @@ void RiskWindow::ConnectControls()
             [this] { RunGuarded([this] { SaveChartImage(); }); });
     connect(ui->projectRate, &QRadioButton::toggled, this, [this] { RunGuarded([this] { ShowCharts(); }); });
     connect(ui->metricBox, &QComboBox::currentIndexChanged, this, [this] {
-        // The break-even price is the project flow's only.
-        const bool flows = ShownMetric() != Metric::BreakEvenPrice;
+        // The break-even prices and the schedule's NPV are the project flow's only.
+        const bool flows = HasExplorationFigure(ShownMetric());
         ui->projectRate->setEnabled(flows);
         ui->explorationRate->setEnabled(flows);
         RunGuarded([this] {
@@ -246,7 +283,7 @@ void RiskWindow::SetProjectName(NameSource name) { name_ = std::move(name); }
 
 void RiskWindow::ProjectChanged()
 {
-    FollowWellOutput();
+    FollowProject();
     if (!report_) return;
     const bool stale = source_() != report_->plan.document;
     if (stale == stale_) return;
@@ -421,8 +458,10 @@ void RiskWindow::ShowTable()
     for (int column = 0; column < 2; ++column) {
         const RateKind kind = column == 0 ? RateKind::Project : RateKind::Exploration;
         const ShownOutcome shown = ShowingOf(metric, kind, report);
-        // The break-even price has no figure after exploration.
-        const bool none = metric == Metric::BreakEvenPrice && kind == RateKind::Exploration;
+        // The project flow's only metrics have no figure after exploration, nor has a run that
+        // did not keep the outcome (the project asked for the schedule only after it).
+        const bool none =
+            (!HasExplorationFigure(metric) && kind == RateKind::Exploration) || !Keeps(report, shown.outcome);
         const RateStatistics& s = StatisticsOf(report, shown.outcome);
         const QString noFigure = QStringLiteral("n/a");
         const std::pair<ResultRow, QString> cells[] = {
@@ -465,6 +504,13 @@ void RiskWindow::ShowCharts()
 {
     if (!report_) return;
     const ShownOutcome shown = ShowingOf(ShownMetric(), ShownRate(), *report_);
+    if (!Keeps(*report_, shown.outcome)) {
+        const QString note =
+            QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
+        ShowPlotNote(*ui->tornadoChart, note);
+        ShowPlotNote(*ui->distributionChart, note);
+        return;
+    }
     ShowTornado(*ui->tornadoChart, report_->tornado, shown);
     ShowDistribution(*ui->distributionChart, StatisticsOf(*report_, shown.outcome), report_->failed, shown);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The risk window: which inputs vary and how, a Monte Carlo run of the main window's current
 // project off the window's thread (progress, cancel), the tornado and the distribution of the
-// metric chosen (rate of return, NPV, break-even price), its percentiles, the chance of the
-// hurdle, and the draws and charts exported.
+// metric chosen (rate of return, NPV, break-even price, and the last two on the steam field's
+// schedule where the project asks for it), its percentiles, the chance of the hurdle, and the
+// draws and charts exported.
 // It reads the project through a DocumentSource each time it runs, never the main window's widgets,
 // and marks its results stale once the project no longer is the one they were computed for.
 #include <QElapsedTimer>
@@ -79,7 +80,10 @@ private:
     };
     std::array<RangeControls, 4> RangeRows() const;
     QCheckBox* VaryBox(RiskInput input) const;
-    void FollowWellOutput();
+    void FollowProject();
+    void FollowWellOutput(const ProjectDocument& document);
+    // The schedule's outcomes in the metric box, and the steam-field note, as the project asks.
+    void OfferScheduleOutcomes(const ProjectDocument& document);
     void SetUpControls();
     void ConnectControls();
     void RestoreLayout();

@@ -24,7 +24,9 @@ QString BasisOf(const ProjectDocument& document)
 ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
 {
     const bool project = flow == RateKind::Project;
-    const QString basis = BasisOf(report.plan.document);
+    const bool onSchedule = metric == Metric::ScheduleNpv || metric == Metric::ScheduleBreakEvenPrice;
+    const QString basis =
+        (onSchedule ? "on the steam-field schedule at " : "at ") + BasisOf(report.plan.document);
     ShownOutcome shown;
     shown.metric = metric;
     shown.outcome = OutcomeOf(metric, flow);
@@ -40,10 +42,12 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
             shown.thresholdWords = "reach the hurdle of " + PercentText(report.hurdle);
             break;
         case Metric::Npv:
+        case Metric::ScheduleNpv:
             shown.scale = 1;
             shown.singleBinWidth = 1;
-            shown.name = "NPV at " + basis + " (M USD)";
-            shown.axisLabel = (project ? "Project NPV at " : "NPV after exploration at ") + basis + " (M USD)";
+            shown.name = "NPV " + basis + " (M USD)";
+            shown.axisLabel =
+                (project || onSchedule ? "Project NPV " : "NPV after exploration ") + basis + " (M USD)";
             shown.baseWord = "NPV";
             shown.having = "an NPV";
             shown.line = 0;
@@ -52,9 +56,10 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
             shown.thresholdWords = "have an NPV of 0 or more";
             break;
         case Metric::BreakEvenPrice:
+        case Metric::ScheduleBreakEvenPrice:
             shown.scale = 1;
             shown.singleBinWidth = 0.001;
-            shown.name = "Break-even price at " + basis + " (USD/kWh)";
+            shown.name = "Break-even price " + basis + " (USD/kWh)";
             shown.axisLabel = shown.name;
             shown.baseWord = "price";
             shown.having = "a price";
@@ -72,8 +77,10 @@ QString OutcomeText(const ShownOutcome& shown, double value)
         case Metric::RateOfReturn:
             break;
         case Metric::Npv:
+        case Metric::ScheduleNpv:
             return QString::fromStdString(MoneyText(value));
         case Metric::BreakEvenPrice:
+        case Metric::ScheduleBreakEvenPrice:
             return QString::fromStdString(PriceText(value));
     }
     return PercentText(value);

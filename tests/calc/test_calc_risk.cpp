@@ -99,6 +99,31 @@ TEST(CalcRisk, PrintsTheAnalysisOfTheProjectWithTheDefaultVariations)
     EXPECT_TRUE(json["errors"].toArray().isEmpty());
 }
 
+// The figures on the steam field's schedule, as the analysis of the same document gives them, only
+// where the project uses the schedule.
+TEST(CalcRisk, TheSteamFieldScheduleIsReportedOnlyWhenTheProjectUsesIt)
+{
+    const CalcOutcome off = RunCalcInProcess({"--risk", "200", "--seed", "3"});
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_FALSE(JsonOf(off.out)["project"].toObject().contains("steamFieldSchedule"));
+
+    const CalcOutcome on =
+        RunCalcInProcess({"--risk", "200", "--seed", "3", "--set", "steamField.useSchedule=true"});
+    ASSERT_EQ(on.status, 0) << on.err;
+    const QJsonObject project = JsonOf(on.out)["project"].toObject();
+    const QJsonObject schedule = project["steamFieldSchedule"].toObject();
+    EXPECT_EQ(schedule.keys(), QStringList({"breakEvenPrice", "npv"}));
+    EXPECT_EQ(schedule["npv"].toObject().keys(), project["npv"].toObject().keys());
+    ProjectDocument document = DefaultProject();
+    document.steamField.useSchedule = true;
+    const RiskReport report =
+        *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 3, 200), kDefaultHurdle);
+    ExpectOutcomeJson(schedule["npv"].toObject(), report, Outcome::ScheduleNpv);
+    ExpectOutcomeJson(schedule["breakEvenPrice"].toObject(), report, Outcome::ScheduleBreakEvenPrice);
+    EXPECT_NE(schedule["npv"]["p50"].toDouble(), project["npv"]["p50"].toDouble());
+    EXPECT_FALSE(JsonOf(on.out)["exploration"].toObject().contains("steamFieldSchedule"));
+}
+
 // Without energy sold there is no rate and no break-even price, but there are NPVs.
 TEST(CalcRisk, FiguresThereAreNoneOfAreNull)
 {

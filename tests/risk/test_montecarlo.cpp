@@ -97,33 +97,48 @@ struct ThreadsRow {
     const char* name;
     int threads;
     const char* makeUpCostMax;  // "" keeps the default project's
+    bool schedule;              // on the steam field's schedule, its q0, D and s varied
 };
+
+// The request with the steam field's schedule asked for and its q0, D and s varied.
+RiskRequest OnSchedule(RiskRequest request)
+{
+    request.document.steamField.useSchedule = true;
+    for (const RiskInput input : {RiskInput::WellOutput, RiskInput::DeclineRate, RiskInput::SuccessRate})
+        request.variations.shapes[static_cast<size_t>(input)] = Shape::Triangular;
+    return request;
+}
 
 class OutcomeStatistics : public ::testing::TestWithParam<ThreadsRow> {};
 
-// Every outcome's figures from each draw run alone through RunScenarioRates, failed draws left
-// out: the same doubles whatever the number of threads.
+// Every outcome's figures from each draw run alone through the scenario runner (with the schedule
+// where the document asks for it), failed draws left out: the same doubles whatever the number of
+// threads.
 TEST_P(OutcomeStatistics, EqualThoseOfEachDrawRunAlone)
 {
-    RiskRequest request = Request(240);
-    if (*GetParam().makeUpCostMax) request.document.makeUpCost.max = GetParam().makeUpCostMax;
-    const RiskReport report = Analyse(request, GetParam().threads);
-    EXPECT_EQ(report.failed > 0, *GetParam().makeUpCostMax != '\0');
+    const ThreadsRow& row = GetParam();
+    RiskRequest request = row.schedule ? OnSchedule(Request(240)) : Request(240);
+    if (*row.makeUpCostMax) request.document.makeUpCost.max = row.makeUpCostMax;
+    const RiskReport report = Analyse(request, row.threads);
+    EXPECT_EQ(report.failed > 0, *row.makeUpCostMax != '\0');
     EXPECT_GT(report.projectNpv.withRate, 0);
-    std::array<std::vector<double>, kOutcomeCount> values;
+    const std::vector<Outcome> kept = KeptOutcomes(report.plan.document);
+    EXPECT_EQ(kept.size(), row.schedule ? 7u : 5u);
+    std::map<Outcome, std::vector<double>> values;
     ProjectDocument document = report.plan.document;
     for (int64_t index = 0; index < report.plan.count; ++index) {
         LayDraw(report.plan, index, document);
-        const ScenarioRates rates = RunScenarioRates(document);
+        const ScenarioRates rates =
+            row.schedule ? RunScenarioRatesWithSchedule(document) : RunScenarioRates(document);
         if (!rates.error.empty()) continue;
-        for (const Outcome outcome : kOutcomes) {
+        for (const Outcome outcome : kept) {
             const double value = OutcomeValue(rates, outcome);
-            if (std::isfinite(value)) values[static_cast<size_t>(outcome)].push_back(value);
+            if (std::isfinite(value)) values[outcome].push_back(value);
         }
     }
-    for (const Outcome outcome : kOutcomes) {
+    for (const Outcome outcome : kept) {
         SCOPED_TRACE(static_cast<int>(outcome));
-        std::vector<double> sorted = values[static_cast<size_t>(outcome)];
+        std::vector<double> sorted = values[outcome];
         long double sum = 0;
         int64_t nonNegative = 0;
         for (const double value : sorted) {
@@ -140,18 +155,77 @@ TEST_P(OutcomeStatistics, EqualThoseOfEachDrawRunAlone)
         const double mean =
             sorted.empty() ? std::nan("") : StoreDouble(sum / static_cast<long double>(sorted.size()));
         EXPECT_TRUE(SameBits(s.mean, mean)) << s.mean;
-        if (outcome == Outcome::ProjectNpv || outcome == Outcome::ExplorationNpv) {
+        if (outcome == Outcome::ProjectNpv || outcome == Outcome::ExplorationNpv ||
+            outcome == Outcome::ScheduleNpv) {
             EXPECT_EQ(s.hurdleProbability, static_cast<double>(nonNegative) / report.plan.count);
         }
     }
     EXPECT_TRUE(std::isnan(report.breakEvenPrice.hurdleProbability));
+    if (!row.schedule || report.failed > 0) return;
+    // The schedule's own make-up campaign, not the project's uniform one.
+    EXPECT_NE(report.scheduleNpv.mean, report.projectNpv.mean);
+    EXPECT_NE(report.scheduleBreakEvenPrice.p50, report.breakEvenPrice.p50);
+    EXPECT_TRUE(std::isnan(report.scheduleBreakEvenPrice.hurdleProbability));
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, OutcomeStatistics,
-                         ::testing::Values(ThreadsRow{"One", 1, ""}, ThreadsRow{"Seven", 7, ""},
+                         ::testing::Values(ThreadsRow{"One", 1, "", false}, ThreadsRow{"Seven", 7, "", false},
                                            // most draws fail, the rest have NPVs but no rate
-                                           ThreadsRow{"SevenSomeFailing", 7, "1e20"}),
+                                           ThreadsRow{"SevenSomeFailing", 7, "1e20", false},
+                                           ThreadsRow{"OneOnSchedule", 1, "", true},
+                                           ThreadsRow{"SevenOnSchedule", 7, "", true},
+                                           ThreadsRow{"SevenOnScheduleSomeFailing", 7, "1e20", true}),
                          test::RowName<ThreadsRow>);
+
+// With the schedule asked for, the uniform campaign's figures stay those of the same draws without
+// it, bit for bit; without it nothing is kept for the schedule, not even room.
+TEST(MonteCarlo, TheScheduleAddsItsFiguresAndLeavesTheOthersBitForBit)
+{
+    const RiskRequest on = OnSchedule(Request(300));
+    RiskRequest off = on;
+    off.document.steamField.useSchedule = false;
+    const RiskReport withSchedule = Analyse(on, 5);
+    const RiskReport without = Analyse(off, 3);
+    ASSERT_EQ(withSchedule.failed, 0);
+    for (const Outcome outcome : kOutcomes) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        EXPECT_TRUE(SameBits(ValuesOf(withSchedule.draws, outcome), ValuesOf(without.draws, outcome)));
+        EXPECT_TRUE(SameBits(StatisticsOf(withSchedule, outcome).p50, StatisticsOf(without, outcome).p50));
+        EXPECT_TRUE(SameBits(OutcomeValue(withSchedule.tornado.base, outcome),
+                             OutcomeValue(without.tornado.base, outcome)));
+    }
+    EXPECT_EQ(withSchedule.draws.npvAtHurdle, without.draws.npvAtHurdle);
+    for (const Outcome outcome : kScheduleOutcomes) {
+        EXPECT_EQ(ValuesOf(withSchedule.draws, outcome).size(), 300u);
+        EXPECT_EQ(ValuesOf(without.draws, outcome).capacity(), 0u);
+        EXPECT_EQ(StatisticsOf(without, outcome).draws, 0);
+        EXPECT_TRUE(std::isnan(OutcomeValue(without.tornado.base, outcome)));
+    }
+}
+
+// A success rate above 1 is refused by the steam field: such draws fail with its message, and
+// only where the schedule is asked for.
+TEST(MonteCarlo, ADrawWithRefusedSteamFieldInputsFailsWithItsMessage)
+{
+    RiskRequest request = OnSchedule(Request(200));
+    request.variations.successRate = {"0.5", "1.5"};
+    const RiskReport report = Analyse(request, 0);
+    ASSERT_FALSE(report.errors.empty());
+    for (const ErrorCount& error : report.errors)
+        EXPECT_EQ(error.message.rfind("Steam field: successRate", 0), 0u) << error.message;
+    int64_t refused = 0;
+    ProjectDocument document = report.plan.document;
+    for (int64_t index = 0; index < report.plan.count; ++index) {
+        LayDraw(report.plan, index, document);
+        if (!RunScenarioRatesWithSchedule(document).error.empty()) ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(report.failed, refused);
+    EXPECT_EQ(report.scheduleNpv.withRate + report.scheduleNpv.noRate + refused, 200);
+
+    request.document.steamField.useSchedule = false;
+    EXPECT_EQ(Analyse(request, 0).failed, 0);
+}
 
 struct Recount {
     int64_t noRate = 0;
@@ -253,6 +327,24 @@ TEST(Tornado, EndsEqualDirectCalculationsAtThoseEnds)
     EXPECT_EQ(report.tornado.rows[0].low.text, "4");
     EXPECT_EQ(report.tornado.rows[0].high.text, "5.5");
     EXPECT_EQ(report.tornado.rows[4].low.text, "0.85");
+}
+
+// q0, D and s move the schedule's figures at the tornado's ends, never the uniform campaign's.
+TEST(Tornado, TheSteamFieldsEndsMoveOnlyTheSchedulesFigures)
+{
+    const RiskReport report = Analyse(OnSchedule(Request(100)), 0);
+    ASSERT_EQ(report.tornado.rows.size(), 8u);
+    for (const TornadoRow& row : report.tornado.rows) {
+        ProjectDocument document = report.plan.document;
+        InputText(document, row.input) = row.high.text;
+        const ScenarioRates direct = RunScenarioRatesWithSchedule(document);
+        EXPECT_EQ(row.high.rates.scheduleNPV, direct.scheduleNPV) << RiskInputLabel(row.input);
+        EXPECT_EQ(row.high.rates.scheduleBreakEvenPrice, direct.scheduleBreakEvenPrice)
+            << RiskInputLabel(row.input);
+        if (row.input < RiskInput::WellOutput) continue;
+        EXPECT_EQ(row.low.rates.projectNPV, row.high.rates.projectNPV) << RiskInputLabel(row.input);
+        EXPECT_NE(row.low.rates.scheduleNPV, row.high.rates.scheduleNPV) << RiskInputLabel(row.input);
+    }
 }
 
 TEST(Tornado, SortedByTheWidestSwingOfEachOutcome)

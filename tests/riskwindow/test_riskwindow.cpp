@@ -61,7 +61,8 @@ protected:
         ASSERT_TRUE(settingsDir_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         form_.FormCreate();
-        AddRiskCommand(*new MainWindowHost(form_));
+        host_ = new MainWindowHost(form_);  // the form's child
+        AddRiskCommand(*host_);
         testing::ShowActive(form_);
         QTest::keyClick(&form_, Qt::Key_R, Qt::ControlModifier);
         window_ = form_.findChild<RiskWindow*>();
@@ -90,8 +91,15 @@ protected:
         ASSERT_TRUE(finished.wait(120'000));
     }
 
+    // As the Steam Field tab's "Use the yearly schedule" sets it.
+    void UseSchedule(bool on)
+    {
+        host_->amendDocument([on](ProjectDocument& document) { document.steamField.useSchedule = on; });
+    }
+
     QTemporaryDir settingsDir_;
     TForm1 form_;
+    MainWindowHost* host_ = nullptr;
     RiskWindow* window_ = nullptr;
 };
 
@@ -184,6 +192,45 @@ TEST_F(RiskWindowTest, VariesTheSteamFieldsInputsWhenTicked)
     EXPECT_EQ(plan.inputs[6].low, 0.6);
     // The summarised figures are the project flow's, which the steam field leaves as it is: said.
     EXPECT_TRUE(find<QLabel>("steamFieldNote")->text().contains("which the steam field does not change"));
+}
+
+// The schedule's NPV and break-even price are offered while the project uses the schedule, and
+// the note says what the drawn q0, D and s then change.
+TEST_F(RiskWindowTest, OffersTheSchedulesOutcomesOnlyWhileTheProjectUsesIt)
+{
+    auto* box = find<QComboBox>("metricBox");
+    auto* note = find<QLabel>("steamFieldNote");
+    const auto items = [box] {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        return texts;
+    };
+    const QStringList uniform{"Rate of return", "NPV", "Break-even price"};
+    EXPECT_EQ(items(), uniform);
+    EXPECT_TRUE(note->text().contains("which the steam field does not change"));
+
+    UseSchedule(true);
+    const QStringList schedule{"NPV on the steam-field schedule",
+                               "Break-even price on the steam-field schedule"};
+    EXPECT_EQ(items(), uniform + schedule);
+    EXPECT_TRUE(note->text().contains("they change the figures on the steam-field schedule"));
+    box->setCurrentIndex(4);
+    EXPECT_EQ(window_->ShownMetric(), Metric::ScheduleBreakEvenPrice);
+
+    UseSchedule(false);
+    EXPECT_EQ(items(), uniform);
+    EXPECT_LT(box->currentIndex(), 3);
+    EXPECT_TRUE(note->text().contains("which the steam field does not change"));
+}
+
+// A run made before the project asked for the schedule has none of its figures to show.
+TEST_F(RiskWindowTest, ARunWithoutTheScheduleShowsNoneOfItsFigures)
+{
+    RunDraws(100);
+    UseSchedule(true);
+    find<QComboBox>("metricBox")->setCurrentIndex(3);
+    EXPECT_EQ(cell(1, 0), "n/a");
+    EXPECT_EQ(find<QCustomPlot>("distributionChart")->plottableCount(), 0);
 }
 
 // Each draw's texts typed into the main window give the rates the draw reported.
@@ -583,6 +630,7 @@ struct MetricCase {
     QString caption;
     QString axisLabel;
     QString line;  // the distribution's dashed line's caption; empty: none
+    bool schedule = false;  // the project uses the steam field's schedule, its q0, D and s varied
 };
 
 QString Money(double musd) { return std::isfinite(musd) ? QString::fromStdString(MoneyText(musd)) : "n/a"; }
@@ -593,6 +641,11 @@ class MetricShown : public RiskWindowTest, public ::testing::WithParamInterface<
 TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
 {
     const MetricCase& c = GetParam();
+    if (c.schedule) {
+        UseSchedule(true);
+        for (const char* vary : {"varyWellOutput", "varyDeclineRate", "varySuccessRate"})
+            find<QCheckBox>(vary)->setChecked(true);
+    }
     RunDraws(500);
     const RiskReport& report = *window_->Report();
     find<QRadioButton>(c.flow)->setChecked(true);
@@ -601,7 +654,7 @@ TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
     EXPECT_EQ(find<QLabel>("resultsCaption")->text(), c.caption);
     for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
         const int column = kind == RateKind::Project ? 0 : 1;
-        const bool none = c.metric == Metric::BreakEvenPrice && kind == RateKind::Exploration;
+        const bool none = !HasExplorationFigure(c.metric) && kind == RateKind::Exploration;
         const RateStatistics& s = StatisticsOf(report, OutcomeOf(c.metric, kind));
         EXPECT_EQ(cell(0, column), none ? "n/a" : c.text(s.p10));
         EXPECT_EQ(cell(1, column), none ? "n/a" : c.text(s.p50));
@@ -610,8 +663,8 @@ TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
         EXPECT_EQ(cell(4, column), none ? "n/a" : PercentText(s.hurdleProbability));
         EXPECT_EQ(cell(5, column), PercentText(NpvAtHurdleProbability(report, kind)));
     }
-    // The break-even price is the project's whatever the switch says.
-    EXPECT_EQ(find<QRadioButton>("projectRate")->isEnabled(), c.metric != Metric::BreakEvenPrice);
+    // The break-even prices and the schedule's NPV are the project's whatever the switch says.
+    EXPECT_EQ(find<QRadioButton>("projectRate")->isEnabled(), HasExplorationFigure(c.metric));
     const Outcome outcome = OutcomeOf(c.metric, c.kind);
 
     auto* tornado = find<QCustomPlot>("tornadoChart");
@@ -643,11 +696,19 @@ INSTANTIATE_TEST_SUITE_P(
         MetricCase{"ProjectNpv", 1, Metric::Npv, "projectRate", RateKind::Project, Money,
                    "NPV at 8 %, end-of-year (M USD)", "Project NPV at 8 %, end-of-year (M USD)", "NPV 0"},
         MetricCase{"ExplorationNpv", 1, Metric::Npv, "explorationRate", RateKind::Exploration, Money,
-                   "NPV at 8 %, end-of-year (M USD)", "NPV after exploration at 8 %, end-of-year (M USD)", "NPV 0"},
+                   "NPV at 8 %, end-of-year (M USD)", "NPV after exploration at 8 %, end-of-year (M USD)",
+                   "NPV 0"},
         // The electricity price moves no break-even price: its row falls from second to last.
-        MetricCase{"BreakEvenPrice", 2, Metric::BreakEvenPrice, "explorationRate", RateKind::Exploration, Price,
-                   "Break-even price at 8 %, end-of-year (USD/kWh)",
-                   "Break-even price at 8 %, end-of-year (USD/kWh)", ""}),
+        MetricCase{"BreakEvenPrice", 2, Metric::BreakEvenPrice, "explorationRate", RateKind::Exploration,
+                   Price, "Break-even price at 8 %, end-of-year (USD/kWh)",
+                   "Break-even price at 8 %, end-of-year (USD/kWh)", ""},
+        MetricCase{"ScheduleNpv", 3, Metric::ScheduleNpv, "explorationRate", RateKind::Exploration, Money,
+                   "NPV on the steam-field schedule at 8 %, end-of-year (M USD)",
+                   "Project NPV on the steam-field schedule at 8 %, end-of-year (M USD)", "NPV 0", true},
+        MetricCase{"ScheduleBreakEvenPrice", 4, Metric::ScheduleBreakEvenPrice, "projectRate",
+                   RateKind::Project, Price,
+                   "Break-even price on the steam-field schedule at 8 %, end-of-year (USD/kWh)",
+                   "Break-even price on the steam-field schedule at 8 %, end-of-year (USD/kWh)", "", true}),
     [](const auto& info) { return info.param.name; });
 
 QString PdfText(const QString& path)
