@@ -167,6 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{"CapacityNoNumber", "TrackBar5", "", "abc", "32.7 % of the investment"}),
     RowName<ShareCase>);
 
+// Six years of construction leave years 7 and 8 out: their hidden sliders have no share to tell,
+// and the seventh tells one as soon as the duration takes it in.
+TEST_F(Accessibility, AYearPastTheDurationTellsNoShare)
+{
+    for (const char* name : {"TrackBar7", "TrackBar8"}) {
+        QAccessibleInterface* node = interfaceOf(name);
+        EXPECT_FALSE(node->text(QAccessible::Value).contains("of the investment")) << name;
+        EXPECT_FALSE(node->text(QAccessible::Description).contains("of the investment")) << name;
+    }
+    QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    EXPECT_EQ(interfaceOf("TrackBar7")->text(QAccessible::Value), "1.9 % of the investment, 4.2 M USD");
+}
+
 // Records the accessibility events the window tells while it lives.
 class EventRecorder {
 public:

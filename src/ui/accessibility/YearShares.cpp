@@ -34,10 +34,12 @@ public:
         for (std::size_t i = 0; i < sliders_.size(); ++i) {
             if (!sliders_[i]) return std::nullopt;
             const int shown = sliders_[i] == &slider ? position : sliders_[i]->value();
-            if (i < kAlwaysCounted || !sliders_[i]->isHidden()) sum += sliders_[i]->maximum() - shown;
-            if (sliders_[i] == &slider) year = static_cast<int>(i) + 1;
+            const bool counted = i < kAlwaysCounted || !sliders_[i]->isHidden();
+            if (counted) sum += sliders_[i]->maximum() - shown;
+            // A year past the duration spends nothing: it has no share to tell.
+            if (sliders_[i] == &slider) year = counted ? static_cast<int>(i) + 1 : -1;
         }
-        if (year == 0 || sum <= 0) return std::nullopt;
+        if (year <= 0 || sum <= 0) return std::nullopt;
         YearShare share{year, 100.0 * (slider.maximum() - position) / sum, std::nullopt};
         if (const auto total = totalInvestment()) share.millions = *total * share.percent / 100.0;
         return share;

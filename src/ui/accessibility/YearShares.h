@@ -26,7 +26,7 @@ struct YearShare {
 void ShareYears(const std::array<QSlider*, 8>& sliders, const QLabel& investmentPerMW, const QLineEdit& capacity);
 
 // The slider's year's share, at its position or at `position`; none for a slider ShareYears was
-// not given.
+// not given, or one whose year lies past the duration (hidden).
 std::optional<YearShare> ShareOf(const QAbstractSlider& slider);
 std::optional<YearShare> ShareAt(const QAbstractSlider& slider, int position);
 
