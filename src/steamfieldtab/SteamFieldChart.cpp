@@ -5,6 +5,7 @@
 #include <qcustomplot.h>
 
 #include "numtext.h"
+#include "pages/PageChart.h"
 
 namespace ventaro {
 namespace {
@@ -16,6 +17,7 @@ enum Graph { kDemand, kWith, kWithout };
 SteamFieldChart::SteamFieldChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this))
 {
     plot_->setObjectName("SteamFieldPlot");
+    MarkPageChart(*plot_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(plot_);

@@ -28,6 +28,7 @@
 #include "keyboard/KeyboardRules.h"
 #include "menu/ProjectMenu.h"
 #include "pages/LazyPage.h"
+#include "pages/PageChart.h"
 #include "status/SavedNotice.h"
 #include "theme/FixedColours.h"
 #include "theme/FocusMarks.h"
@@ -362,9 +363,12 @@ void TForm1::CreateMenu()
     menu.addAction(tr("&Quit"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 }
 
-CashFlowChart& TForm1::FrontChart() const
+QCustomPlot& TForm1::FrontChart() const
 {
-    return ui->PageControl1->currentWidget() == ui->TabSheet3 ? *ui->Chart2 : *ui->Chart1;
+    const QWidget* page = ui->PageControl1->currentWidget();
+    if (page == ui->TabSheet3) return *ui->Chart2;
+    if (QCustomPlot* chart = page ? PageChartIn(*page) : nullptr) return *chart;
+    return *ui->Chart1;
 }
 
 void TForm1::InterceptHandlers(HandlerHook hook) { hook_ = std::move(hook); }

@@ -22,6 +22,7 @@
 #include "status/CalculationStatus.h"
 
 class QAbstractSlider;
+class QCustomPlot;
 class QLineEdit;
 class QRadioButton;
 class QScrollBar;
@@ -90,8 +91,9 @@ public:
     void FillPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build);
     // The results both charts show, while they come from one calculation that ran to its end.
     const ScenarioResult* ShownResults() const { return shown_ ? &*shown_ : nullptr; }
-    // The chart of the page in front; the project chart in front of the empty Steam Field page.
-    CashFlowChart& FrontChart() const;
+    // The chart of the page in front: a page's own marked chart (pages/PageChart.h), the project
+    // chart in front of a page without one.
+    QCustomPlot& FrontChart() const;
 
     ProjectMenu& Menu() const { return *menu_; }
     ProjectSession& Session() const { return *session_; }

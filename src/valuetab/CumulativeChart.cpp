@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "MetricTexts.h"
+#include "pages/PageChart.h"
 
 namespace ventaro {
 namespace {
@@ -49,6 +50,7 @@ QString FlowSentence(const char* name, const std::vector<double>& totals, double
 
 CumulativeChart::CumulativeChart(QWidget* parent) : QCustomPlot(parent)
 {
+    MarkPageChart(*this);
     setInteractions(QCP::Interactions());
     plotLayout()->insertRow(0);
     title_ = new QCPTextElement(this, QString(), QFont(font().family(), font().pointSize(), QFont::Bold));

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <qcustomplot.h>
+
 #include <functional>
 
 #include "MainWindowHost.h"
@@ -64,6 +66,16 @@ TEST_F(SteamFieldTabTest, FillsTheExistingPageWhenFirstShown)
     ShowTab();
     EXPECT_EQ(window->findChildren<SteamFieldTab*>().size(), 1);
     EXPECT_EQ(window->size(), size);
+}
+
+// "Save chart image…" and "Copy results" take the chart of the page in front: this page's own.
+TEST_F(SteamFieldTabTest, ItsChartIsTheOneInFront)
+{
+    EXPECT_EQ(&window->FrontChart(), window->findChild<QCustomPlot*>("Chart1"));  // the Project page
+    ShowTab();
+    EXPECT_EQ(&window->FrontChart(), window->findChild<QCustomPlot*>("SteamFieldPlot"));
+    Pages().setCurrentIndex(2);
+    EXPECT_EQ(&window->FrontChart(), window->findChild<QCustomPlot*>("Chart2"));
 }
 
 TEST_F(SteamFieldTabTest, TypedInputsAreKeptInTheDocumentAndBadOnesNamed)
