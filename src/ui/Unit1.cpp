@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <optional>
 #include <stdexcept>
@@ -268,21 +267,12 @@ void TForm1::TellCalculated(bool succeeded)
 
 void TForm1::AddPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build)
 {
-    ui->PageControl1->addTab(new LazyPage(std::move(build)), caption);
+    AddLazyPage(*ui->PageControl1, caption, std::move(build));
 }
 
 void TForm1::FillPage(const QString& caption, std::function<QWidget*(QWidget* parent)> build)
 {
-    QTabWidget& pages = *ui->PageControl1;
-    for (int i = 0; i < pages.count(); ++i) {
-        QWidget* page = pages.widget(i);
-        if (pages.tabText(i) != caption || !page->findChildren<QWidget*>().isEmpty()) continue;
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new LazyPage(std::move(build)));
-        return;
-    }
-    AddPage(caption, std::move(build));
+    FillLazyPage(*ui->PageControl1, caption, std::move(build));
 }
 
 void TForm1::SetUpKeyboard()

@@ -13,8 +13,6 @@
 namespace ventaro {
 namespace {
 
-constexpr long double kUsdPerMillion = 1000000;
-
 // Where a year's flow before tax crosses zero, and how the NPV's line changes there.
 struct Corner {
     long double price;
@@ -56,7 +54,7 @@ double BreakEvenPrice(const YearlyParts& parts, const DArray& factors, long doub
     std::size_t last = 0;  // the corner of the last year that sold
     for (int32_t year = 1; year <= parts.years; ++year) {
         const long double factor = factors.at(year);
-        const long double yearCost = parts.investmentMUSD[year] + parts.omCostMUSD[year] + parts.makeUpMUSD[year];
+        const long double yearCost = parts.CostMUSD(year);
         const long double yearPerPrice = parts.energyKWh[year] / kUsdPerMillion;
         const long double cost = yearCost * factor;
         const long double perPrice = yearPerPrice * factor;

@@ -10,7 +10,6 @@ namespace ventaro {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr long double kUsdPerMillion = 1000000;  // M USD per kWh to USD per kWh
 
 }  // namespace
 
@@ -61,7 +60,7 @@ double LevelisedCost(const YearlyParts& parts, const DArray& factors)
     long double energy = 0;
     for (int32_t year = 1; year <= parts.years; ++year) {
         const long double factor = factors.at(year);
-        cost += (parts.investmentMUSD[year] + parts.omCostMUSD[year] + parts.makeUpMUSD[year]) * factor;
+        cost += parts.CostMUSD(year) * factor;
         energy += parts.energyKWh[year] * factor;
     }
     if (energy == 0) return kNone;

@@ -6,12 +6,9 @@ namespace ventaro {
 
 DArray ScheduleCashFlow(const YearlyParts& parts, long double price, long double taxRate)
 {
-    constexpr long double kUsdPerMillion = 1000000;
     DArray flow = NewYearArray<long double>(int64_t{parts.years} + 1);
     for (int32_t year = 1; year <= parts.years; ++year) {
-        const long double beforeTax =
-            parts.energyKWh[year] * price / kUsdPerMillion -
-            (parts.investmentMUSD[year] + parts.omCostMUSD[year] + parts.makeUpMUSD[year]);
+        const long double beforeTax = parts.energyKWh[year] * price / kUsdPerMillion - parts.CostMUSD(year);
         // Each year by itself, as the model: a loss is not carried forward.
         flow[year] = beforeTax > 0 ? (1 - taxRate) * beforeTax : beforeTax;
     }

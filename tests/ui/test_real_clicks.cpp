@@ -76,13 +76,14 @@ protected:
         return form_->findChild<Control*>(name);
     }
 
-    // Waits until the boxes have been answered and nothing more happens.
+    // Waits until the boxes have been answered and nothing more happens; the counts that follow
+    // say whether the waits were met.
     static void Settle(const BoxClicker& clicker, int boxesAtLeast)
     {
-        QTest::qWaitFor([&] { return clicker.boxes() >= boxesAtLeast && !QApplication::activeModalWidget(); },
-                        10'000);
+        (void)QTest::qWaitFor(
+            [&] { return clicker.boxes() >= boxesAtLeast && !QApplication::activeModalWidget(); }, 10'000);
         QTest::qWait(800);  // a second box would be up by now
-        QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10'000);
+        (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10'000);
     }
 
     std::unique_ptr<TForm1> form_;
@@ -95,7 +96,7 @@ TEST_F(RealClicks, AClickOnAnArrowThatLeavesABadFieldGivesOneMessageAndNoStep)
     BoxClicker clicker;
     // Type "abc" and leave the field: one message; after OK the focus is back in the field.
     ClickAt(CentreOf(*edit));
-    QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000);
+    (void)QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000);  // typing into it shows whether it came
     edit->selectAll();
     QProcess::execute(QStringLiteral("xdotool"), {"type", "abc"});
     QProcess::execute(QStringLiteral("xdotool"), {"key", "Tab"});

@@ -48,7 +48,9 @@ public:
     void Settle() const
     {
         const ValueTab* tab = window->findChild<ValueTab*>();
-        if (tab) EXPECT_TRUE(QTest::qWaitFor([tab] { return !tab->working(); }, 10000));
+        if (tab) {
+            EXPECT_TRUE(QTest::qWaitFor([tab] { return !tab->working(); }, 10000));
+        }
     }
     ValueTable& Table() const
     {

@@ -1,5 +1,6 @@
 #include "pages/LazyPage.h"
 
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -29,6 +30,24 @@ void LazyPage::showEvent(QShowEvent* event)
         });
     }
     QWidget::showEvent(event);
+}
+
+void AddLazyPage(QTabWidget& pages, const QString& caption, LazyPage::Build build)
+{
+    pages.addTab(new LazyPage(std::move(build)), caption);
+}
+
+void FillLazyPage(QTabWidget& pages, const QString& caption, LazyPage::Build build)
+{
+    for (int i = 0; i < pages.count(); ++i) {
+        QWidget* page = pages.widget(i);
+        if (pages.tabText(i) != caption || !page->findChildren<QWidget*>().isEmpty()) continue;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new LazyPage(std::move(build)));
+        return;
+    }
+    AddLazyPage(pages, caption, std::move(build));
 }
 
 }  // namespace ventaro
