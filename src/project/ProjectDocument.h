@@ -3,10 +3,12 @@
 // number, so a reopened project gives the same figures bit for bit), the value sliders' and year
 // sliders' positions and the construction duration. Plain data; no Qt.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Discounting.h"
+#include "FinanceSettings.h"
 #include "SteamFieldInputs.h"
 #include "model.h"
 
@@ -46,6 +48,9 @@ struct ProjectDocument {
     std::vector<PinnedScenario> scenarios;
     // The steam field's screening inputs; no part of the cash flow.
     SteamFieldSettings steamField;
+    // The finance view's inputs; absent while the project does not use the finance view. No part
+    // of the cash flow.
+    std::optional<FinanceSettings> finance;
 };
 
 // A case the user kept under a name: its inputs only, since its results are recomputed from them.

@@ -44,7 +44,7 @@ endforeach()
 
 # The capabilities beneath the document carry no Qt: they run on worker threads and under the
 # command line alike.
-foreach(folder IN ITEMS core value risk steamfield)
+foreach(folder IN ITEMS core value risk steamfield finance)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} includes REGEX "^#include <Q")
@@ -56,7 +56,7 @@ foreach(folder IN ITEMS core value risk steamfield)
 endforeach()
 
 # The capabilities below the windows draw nothing: no widget header in them.
-foreach(folder IN ITEMS core value project risk sweep)
+foreach(folder IN ITEMS core value finance project risk sweep)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} widgets REGEX "^#include <(QtWidgets/.*|QWidget|QApplication|QMainWindow|QDialog|qcustomplot\\.h)>")

@@ -1,0 +1,80 @@
+#pragma once
+// The finance view's inputs as the user types them: texts, so a file keeps them as typed, and
+// the conventions as named choices. Rates and shares are fractions (0.07 = 7 %), prices USD per
+// kWh, years whole years. Every amount the project typed is money of construction year 1 (real);
+// the finance view turns it into money of its own year (nominal) with the inflation rate. The
+// defaults are neutral: with them the finance view's flows equal the project's cash flow. No Qt.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ventaro {
+
+// The loss rule: a year's negative taxable income is lost (the project's own rule), carried
+// forward without limit against later positive income, or used at once (a saving that year).
+enum class LossTreatment { Lost, CarriedForward, UsedAtOnce };
+// Straight line with the half-year convention, or the US GDS half-year tables as published.
+enum class DepreciationKind { None, StraightLine, Macrs5, Macrs7, Macrs15, Macrs20 };
+// Make-up campaigns as a cost of their year, or depreciated from their year by the same rule.
+enum class MakeUpTreatment { Expensed, Capitalized };
+enum class CreditKind { None, Itc, Ptc };
+// No debt, a share of each construction year's spend, or sculpted to a target DSCR.
+enum class DebtKind { None, Share, Dscr };
+enum class Repayment { Annuity, EqualPrincipal };
+
+// The words of the project file and the command line ("carriedForward", "macrs5", ...).
+const char* LossTreatmentKey(LossTreatment value);
+const char* DepreciationKey(DepreciationKind value);
+const char* MakeUpTreatmentKey(MakeUpTreatment value);
+const char* CreditKey(CreditKind value);
+const char* DebtKey(DebtKind value);
+const char* RepaymentKey(Repayment value);
+std::optional<LossTreatment> LossTreatmentFromKey(const std::string& key);
+std::optional<DepreciationKind> DepreciationFromKey(const std::string& key);
+std::optional<MakeUpTreatment> MakeUpTreatmentFromKey(const std::string& key);
+std::optional<CreditKind> CreditFromKey(const std::string& key);
+std::optional<DebtKind> DebtFromKey(const std::string& key);
+std::optional<Repayment> RepaymentFromKey(const std::string& key);
+
+struct FinanceSettings {
+    // Money
+    std::string inflationRate = "0";    // i, per year
+    std::string priceEscalation = "0";  // e, nominal, per year
+    // Tax
+    LossTreatment lossTreatment = LossTreatment::Lost;
+    DepreciationKind depreciation = DepreciationKind::None;
+    std::string depreciationYears = "20";  // straight line only
+    std::string bonusDepreciation = "0";   // share of the basis deducted in the first commercial year
+    MakeUpTreatment makeUp = MakeUpTreatment::Expensed;
+    // Credits
+    CreditKind credit = CreditKind::None;
+    std::string itcRate = "0.3";
+    std::string ptcUSDPerKWh = "0.03";
+    std::string ptcYears = "10";
+    bool ptcIndexed = true;
+    std::string creditPrice = "1";  // cash per dollar of credit
+    // Debt
+    DebtKind debt = DebtKind::None;
+    std::string debtShare = "0.6";
+    std::string targetDSCR = "1.3";
+    std::string maxDebtShare = "0.8";
+    std::string interestRate = "0.07";
+    std::string constructionInterestRate = "0.07";
+    std::string drawFromYear = "1";
+    std::string tenorYears = "18";
+    Repayment repayment = Repayment::Annuity;
+};
+bool operator==(const FinanceSettings& a, const FinanceSettings& b);
+inline bool operator!=(const FinanceSettings& a, const FinanceSettings& b) { return !(a == b); }
+
+// Every member by its key, in the order above, with the caption the Finance tab shows for it
+// ("Inflation rate") and its unit ("fraction per year"): the one list that the file, --set,
+// --keys, the tab and the messages name the fields from.
+struct FinanceField {
+    const char* key;
+    const char* caption;
+    const char* unit;
+};
+const std::vector<FinanceField>& FinanceFields();
+
+}  // namespace ventaro
