@@ -11,6 +11,7 @@
 #include "DecimalSteps.h"
 #include "ProjectFile.h"
 #include "SweepRunner.h"
+#include "SweepTable.h"
 #include "TestRows.h"
 
 namespace ventaro {
@@ -200,6 +201,60 @@ TEST_F(SweepRunTest, ProgressRisesToTheWhole)
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_EQ(reported.back(), 276);
+}
+
+// Streamed, the rows come out as the kept cells' rows, in cell order, however the threads finish
+// and however the blocks are joined into pieces.
+TEST_F(SweepRunTest, StreamedRowsAreTheKeptCellsRowsInOrder)
+{
+    const SweepSlice slice{13, 250};
+    const std::vector<SweepCell> kept = Run(1, slice);
+    const QByteArray expected =
+        SweepRows(plan, slice.begin, kept.data(), kept.data() + kept.size(), SweepTableFormat::Csv);
+    const auto format = [this](int64_t first, const SweepCell* begin, const SweepCell* end) {
+        return SweepRows(plan, first, begin, end, SweepTableFormat::Csv).toStdString();
+    };
+    for (const int threads : {1, 5, 16})
+        for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{1} << 16}) {
+            std::string streamed;
+            std::vector<int64_t> reported;
+            SweepControl control;
+            control.threads = threads;
+            control.progress = [&reported](int64_t done, int64_t) { reported.push_back(done); };
+            EXPECT_TRUE(StreamSweep(
+                plan, slice, control, format,
+                [&streamed](const std::string& piece) {
+                    streamed += piece;
+                    return true;
+                },
+                pieceBytes));
+            EXPECT_EQ(streamed, expected.toStdString()) << threads << " threads, pieces of " << pieceBytes;
+            EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+            EXPECT_EQ(reported.back(), slice.end - slice.begin);
+        }
+}
+
+TEST_F(SweepRunTest, AStreamEndsWhenItsWriterFailsOrItIsCancelled)
+{
+    // 313 blocks of 8 cells: far more than run while the writer takes its second piece.
+    const SweepPlan large = MakeSweepPlan(DefaultProject(), {{"electricityPriceUSDPerKWh", "0.05", "0.15", 50},
+                                                             {"capacityMW", "20", "120", 50}});
+    std::atomic<int> formatted{0};
+    const auto format = [&formatted](int64_t, const SweepCell*, const SweepCell*) {
+        ++formatted;
+        return std::string("row\n");
+    };
+    int pieces = 0;
+    SweepControl control;
+    control.threads = 4;
+    EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format,
+                             [&pieces](const std::string&) { return ++pieces < 2; }, 1));
+    EXPECT_EQ(pieces, 2);
+    EXPECT_LT(formatted.load(), 313 / 2);
+
+    std::atomic<int> asked{0};
+    control.cancelled = [&asked] { return ++asked > 6; };
+    EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format, [](const std::string&) { return true; }));
 }
 
 TEST(SweepMemory, AGridThatWouldNotFitIsRefusedWithItsEstimate)
