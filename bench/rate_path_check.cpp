@@ -31,7 +31,8 @@ QByteArray RandomCases(int count)
     };
     QByteArray cases;
     for (int i = 0; i < count; ++i) {
-        cases += "{\"capacityMW\":" + uniform(5, 200) + ",\"electricityPriceUSDPerKWh\":" + uniform(0.005, 0.3) +
+        cases += "{\"capacityMW\":" + uniform(5, 200) +
+                 ",\"electricityPriceUSDPerKWh\":" + uniform(0.005, 0.3) +
                  ",\"investmentMUSDPerMW\":" + uniform(1, 9) + ",\"taxRate\":" + uniform(0, 0.6) +
                  ",\"discountRate\":" + uniform(-0.05, 0.3) + ",\"explorationPortion\":" + uniform(0, 0.9) +
                  ",\"commercialPeriodYears\":" + (i % 10 == 0 ? whole(1, 400) : whole(20, 40)) +
@@ -65,9 +66,11 @@ bool Same(const char* what, const QByteArray& bounded, const QByteArray& exact)
     qsizetype at = 0;
     while (at < bounded.size() && at < exact.size() && bounded[at] == exact[at]) ++at;
     const bool same = bounded == exact;
-    std::printf("%s: %lld bytes, %s", what, static_cast<long long>(bounded.size()), same ? "identical\n" : "");
+    std::printf("%s: %lld bytes, %s", what, static_cast<long long>(bounded.size()),
+                same ? "identical\n" : "");
     if (!same)
-        std::printf("differ at byte %lld: ...%s\n", static_cast<long long>(at), bounded.mid(at - 40, 120).constData());
+        std::printf("differ at byte %lld: ...%s\n", static_cast<long long>(at),
+                    bounded.mid(at - 40, 120).constData());
     return same;
 }
 

@@ -72,12 +72,15 @@ public:
 
     void Put(int64_t group, std::string text)
     {
+        bool awaited = false;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             texts_[static_cast<std::size_t>(group)] = std::move(text);
             ready_[static_cast<std::size_t>(group)] = true;
+            awaited = group == next_;
         }
-        changed_.notify_one();
+        // Only the group the writer waits for wakes it; it takes the ready ones after it as well.
+        if (awaited) changed_.notify_one();
     }
 
     // Wakes the writer when the run ends before every group is put.
@@ -115,7 +118,7 @@ private:
     std::condition_variable changed_;
     std::vector<std::string> texts_;
     std::vector<bool> ready_;
-    int64_t next_ = 0;  // the writer's alone
+    int64_t next_ = 0;  // moved by the writer alone, under the lock
     bool closed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DecimalSteps.h"
@@ -236,24 +237,32 @@ TEST_F(SweepRunTest, StreamedRowsAreTheKeptCellsRowsInOrder)
 
 TEST_F(SweepRunTest, AStreamEndsWhenItsWriterFailsOrItIsCancelled)
 {
-    // 313 blocks of 8 cells: far more than run while the writer takes its second piece.
+    // 313 blocks of 8 cells, of which the third waits until the writer has failed: the worker
+    // must then stop long before the end.
     const SweepPlan large = MakeSweepPlan(DefaultProject(), {{"electricityPriceUSDPerKWh", "0.05", "0.15", 50},
                                                              {"capacityMW", "20", "120", 50}});
+    std::atomic<bool> failed{false};
     std::atomic<int> formatted{0};
-    const auto format = [&formatted](int64_t, const SweepCell*, const SweepCell*) {
+    const auto format = [&](int64_t first, const SweepCell*, const SweepCell*) {
+        while (first >= 16 && !failed) std::this_thread::yield();
         ++formatted;
         return std::string("row\n");
     };
     int pieces = 0;
     SweepControl control;
-    control.threads = 4;
-    EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format,
-                             [&pieces](const std::string&) { return ++pieces < 2; }, 1));
+    control.threads = 1;
+    const auto failsAtTheSecond = [&](const std::string&) {
+        failed = ++pieces == 2;
+        return !failed;
+    };
+    EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format, failsAtTheSecond, 1));
     EXPECT_EQ(pieces, 2);
     EXPECT_LT(formatted.load(), 313 / 2);
 
     std::atomic<int> asked{0};
+    control.threads = 4;
     control.cancelled = [&asked] { return ++asked > 6; };
+    failed = true;
     EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format, [](const std::string&) { return true; }));
 }
 
