@@ -36,7 +36,11 @@ SteamFieldChart::SteamFieldChart(QWidget* parent) : QWidget(parent), plot_(new Q
     wells_->setName("Wells drilled");
     wells_->setBrush(QColor(120, 170, 90, 160));
     wells_->setPen(Qt::NoPen);
-    plot_->xAxis->setLabel("Commercial year");
+    // The bottom axis counts as the other pages do, from the start of construction; the top one
+    // from the start of operation, as the schedule runs.
+    plot_->xAxis->setLabel("Project year");
+    plot_->xAxis2->setLabel("Commercial year");
+    plot_->xAxis2->setVisible(true);
     plot_->yAxis->setLabel("MW");
     plot_->yAxis2->setLabel("Wells drilled");
     plot_->yAxis2->setVisible(true);
@@ -44,10 +48,14 @@ SteamFieldChart::SteamFieldChart(QWidget* parent) : QWidget(parent), plot_(new Q
     wholeWells->setTickStep(1);
     wholeWells->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
     plot_->yAxis2->setTicker(wholeWells);
+    // Under the axes, in a row of its own: over the axis rect it would cover the curves or the bars.
     plot_->legend->setVisible(true);
     plot_->legend->setFont(QFont(font().family(), 7));
-    plot_->legend->setBrush(QColor(255, 255, 255, 200));
-    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
+    plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    plot_->legend->setWrap(2);
+    plot_->axisRect()->insetLayout()->take(plot_->legend);
+    plot_->plotLayout()->addElement(1, 0, plot_->legend);
+    plot_->plotLayout()->setRowStretchFactor(1, 0.001);
     setAccessibleName(tr("Steam field chart"));
 }
 
@@ -61,7 +69,7 @@ void SteamFieldChart::show(const SteamFieldSchedule& schedule, long double deman
     double top = StoreDouble(demandMW);
     double mostWells = 1;
     for (const SteamFieldYear& year : schedule.years) {
-        years << year.year;
+        years << year.projectYear;
         demand << StoreDouble(demandMW);
         with << StoreDouble(year.deliverabilityMW);
         without << StoreDouble(year.withoutMakeUpMW);
@@ -73,16 +81,20 @@ void SteamFieldChart::show(const SteamFieldSchedule& schedule, long double deman
     plot_->graph(kWith)->setData(years, with, true);
     plot_->graph(kWithout)->setData(years, without, true);
     wells_->setData(years, wells, true);
-    plot_->xAxis->setRange(0.5, years.size() + 0.5);
+    const int first = schedule.constructionYears;
+    plot_->xAxis->setRange(first + 0.5, first + years.size() + 0.5);
+    plot_->xAxis2->setRange(0.5, years.size() + 0.5);
     plot_->yAxis->setRange(0, top * 1.1);
     // The bars stay in the lower part, under the lines they explain.
     plot_->yAxis2->setRange(0, mostWells * 3);
     plot_->replot();
-    setAccessibleDescription(tr("Demand %1 MW; deliverability from %2 to %3 MW over %4 years; %5 wells drilled")
+    setAccessibleDescription(tr("Demand %1 MW; deliverability from %2 MW in project year %3 (commercial year 1) "
+                                "to %4 MW in project year %5; %6 wells drilled")
                                  .arg(StoreDouble(demandMW))
                                  .arg(with.isEmpty() ? 0 : with.front())
+                                 .arg(first + 1)
                                  .arg(with.isEmpty() ? 0 : with.back())
-                                 .arg(years.size())
+                                 .arg(first + years.size())
                                  .arg(StoreDouble(schedule.wellsDrilled)));
 }
 
