@@ -147,10 +147,16 @@ struct Run {
     {
         const int32_t years = project.commercialYears;
         const long double demand = project.capacityMW;
-        const auto without = [&](int32_t t) { return schedule.years[static_cast<std::size_t>(t - 1)].withoutMakeUpMW; };
-        int32_t firstShort = 1;
-        while (firstShort <= years && !Short(without(firstShort), demand)) ++firstShort;
-        if (firstShort > years) return {0, std::max(closestInterval, 1), {}, 0, 0};
+        // The initial wells alone, contiguous, and the years they leave short.
+        std::vector<long double> alone(static_cast<std::size_t>(years) + 1, 0);
+        std::vector<int32_t> shortAlone;
+        for (const SteamFieldYear& y : schedule.years) {
+            alone[y.year] = y.withoutMakeUpMW;
+            if (Short(y.withoutMakeUpMW, demand)) shortAlone.push_back(y.year);
+        }
+        const auto without = [&](int32_t t) { return alone[t]; };
+        if (shortAlone.empty()) return {0, std::max(closestInterval, 1), {}, 0, 0};
+        const int32_t firstShort = shortAlone.front();
         std::vector<long double> output(outputByAge);
         for (long double& q : output) q *= inputs.successRate;
 
@@ -176,13 +182,13 @@ struct Run {
             const int32_t campaigns = ChargedCampaigns(years, interval);
             if (campaigns < 1) continue;
             reachOf(interval);
-            long double wells = 0;
+            long double most = 0;  // the ceiling of the largest share is the largest ceiling
             bool possible = true;
-            for (int32_t t = firstShort; t <= years && possible; ++t) {
-                if (!Short(without(t), demand)) continue;
-                possible = reach[t] > 0;
-                if (possible) wells = std::max(wells, std::ceil((needed - without(t)) / reach[t]));
+            for (const int32_t t : shortAlone) {
+                possible = possible && reach[t] > 0;
+                most = std::max(most, (needed - without(t)) / reach[t]);
             }
+            const long double wells = std::ceil(most);
             // Fewer campaigns win a tie: each is a rig mobilised.
             if (possible && wells * campaigns <= fewest) {
                 fewest = wells * campaigns;
@@ -196,8 +202,7 @@ struct Run {
         reachOf(best.yearsBetweenCampaigns);
         const auto tightest = [&](long double wells) {
             long double margin = INFINITY;
-            for (int32_t t = firstShort; t <= years; ++t)
-                if (Short(without(t), demand)) margin = std::min(margin, (without(t) + wells * reach[t]) / needed - 1);
+            for (const int32_t t : shortAlone) margin = std::min(margin, (without(t) + wells * reach[t]) / needed - 1);
             return margin;
         };
         constexpr long double kClear = 1e-12L;

@@ -12,6 +12,9 @@ namespace {
 
 enum Graph { kDemand, kWith, kWithout };
 
+// Bars the chart draws at most: beyond, each bar stands for a span of years.
+constexpr int kMostBars = 400;
+
 }  // namespace
 
 SteamFieldChart::SteamFieldChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this))
@@ -62,28 +65,46 @@ SteamFieldChart::SteamFieldChart(QWidget* parent) : QWidget(parent), plot_(new Q
 void SteamFieldChart::show(const SteamFieldSchedule& schedule, long double demandMW)
 {
     QVector<double> years;
-    QVector<double> demand;
     QVector<double> with;
     QVector<double> without;
-    QVector<double> wells;
+    const auto count = static_cast<int>(schedule.years.size());
+    years.reserve(count);
+    with.reserve(count);
+    without.reserve(count);
     double top = StoreDouble(demandMW);
-    double mostWells = 1;
     for (const SteamFieldYear& year : schedule.years) {
         years << year.projectYear;
-        demand << StoreDouble(demandMW);
         with << StoreDouble(year.deliverabilityMW);
         without << StoreDouble(year.withoutMakeUpMW);
-        wells << StoreDouble(year.wellsDrilled);
         top = std::max(top, with.back());
+    }
+    // More years than the axis has pixels: the wells of each span of years make one bar, so a long
+    // project draws a few hundred bars rather than thousands no one could tell apart.
+    const int span = std::max(1, (count + kMostBars - 1) / kMostBars);
+    QVector<double> spans;
+    QVector<double> wells;
+    double mostWells = 1;
+    for (int start = 0; start < count; start += span) {
+        long double sum = 0;
+        const int end = std::min(count, start + span);
+        for (int i = start; i < end; ++i) sum += schedule.years[static_cast<std::size_t>(i)].wellsDrilled;
+        if (sum == 0) continue;
+        spans << (years[start] + years[end - 1]) / 2;
+        wells << StoreDouble(sum);
         mostWells = std::max(mostWells, wells.back());
     }
-    plot_->graph(kDemand)->setData(years, demand, true);
+    wells_->setWidth(span);
+    // Smoothing thousands of segments costs the window more than it shows: plain lines then.
+    plot_->setNotAntialiasedElements(span > 1 ? QCP::aePlottables : QCP::aeNone);
+    plot_->yAxis2->setLabel(span == 1 ? tr("Wells drilled") : tr("Wells drilled per %1 years").arg(span));
+    const int first = schedule.constructionYears;
+    const double ends[] = {first + 0.5, first + count + 0.5};
+    plot_->graph(kDemand)->setData({ends[0], ends[1]}, {StoreDouble(demandMW), StoreDouble(demandMW)}, true);
     plot_->graph(kWith)->setData(years, with, true);
     plot_->graph(kWithout)->setData(years, without, true);
-    wells_->setData(years, wells, true);
-    const int first = schedule.constructionYears;
-    plot_->xAxis->setRange(first + 0.5, first + years.size() + 0.5);
-    plot_->xAxis2->setRange(0.5, years.size() + 0.5);
+    wells_->setData(spans, wells, true);
+    plot_->xAxis->setRange(ends[0], ends[1]);
+    plot_->xAxis2->setRange(0.5, count + 0.5);
     plot_->yAxis->setRange(0, top * 1.1);
     // The bars stay in the lower part, under the lines they explain.
     plot_->yAxis2->setRange(0, mostWells * 3);
@@ -94,7 +115,7 @@ void SteamFieldChart::show(const SteamFieldSchedule& schedule, long double deman
                                  .arg(with.isEmpty() ? 0 : with.front())
                                  .arg(first + 1)
                                  .arg(with.isEmpty() ? 0 : with.back())
-                                 .arg(first + years.size())
+                                 .arg(first + count)
                                  .arg(StoreDouble(schedule.wellsDrilled)));
 }
 
