@@ -54,8 +54,9 @@ SteamFieldChart::SteamFieldChart(QWidget* parent) : QWidget(parent), plot_(new Q
     // Under the axes, in a row of its own: over the axis rect it would cover the curves or the bars.
     plot_->legend->setVisible(true);
     plot_->legend->setFont(QFont(font().family(), 7));
-    plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    // Two entries a row; setting the order lays out the entries made so far.
     plot_->legend->setWrap(2);
+    plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     plot_->axisRect()->insetLayout()->take(plot_->legend);
     plot_->plotLayout()->addElement(1, 0, plot_->legend);
     plot_->plotLayout()->setRowStretchFactor(1, 0.001);
@@ -93,7 +94,7 @@ void SteamFieldChart::show(const SteamFieldSchedule& schedule, long double deman
         wells << StoreDouble(sum);
         mostWells = std::max(mostWells, wells.back());
     }
-    wells_->setWidth(span);
+    wells_->setWidth(span * 0.8);
     // Smoothing thousands of segments costs the window more than it shows: plain lines then.
     plot_->setNotAntialiasedElements(span > 1 ? QCP::aePlottables : QCP::aeNone);
     plot_->yAxis2->setLabel(span == 1 ? tr("Wells drilled") : tr("Wells drilled per %1 years").arg(span));

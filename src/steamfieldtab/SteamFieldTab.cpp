@@ -64,8 +64,7 @@ const Field kFields[] = {
     {"costC", "Cost &c", "c of cost(d) = a·d² + b·d + c, USD", COEFFICIENT(2)},
 };
 // Empty: the figure has no unit, and the row no unit label.
-const char* const kUnits[] = {"MW",    "wells",    "fraction", "/yr", "",       "years", "fraction",
-                              "per well", "years", "wells/yr", "m",   "USD/m²", "USD/m", "USD"};
+const char* const kUnits[] = {"MW", "wells", "", "/yr", "", "years", "", "", "years", "wells/yr", "m", "USD/m²", "USD/m", "USD"};
 
 #undef MEMBER
 #undef COEFFICIENT
