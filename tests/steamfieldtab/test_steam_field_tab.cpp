@@ -349,5 +349,25 @@ TEST_F(SteamFieldTabTest, ChartCountsProjectYearsAndKeepsItsLegendOffTheData)
     EXPECT_DOUBLE_EQ(plot.xAxis2->range().lower, 0.5);
 }
 
+// A long project draws a bar for each span of years, every well counted once, and says so.
+TEST_F(SteamFieldTabTest, LongProjectBarsHoldSpansOfYears)
+{
+    ProjectDocument document = host->document();
+    document.commercialPeriod = "2000";
+    host->openCase(document);
+    ShowTab();
+    QCustomPlot& plot = *window->findChild<QCustomPlot*>("SteamFieldPlot");
+    QCPBars* bars = nullptr;
+    for (int i = 0; i < plot.plottableCount(); ++i)
+        if (auto* found = qobject_cast<QCPBars*>(plot.plottable(i))) bars = found;
+    ASSERT_NE(bars, nullptr);
+    EXPECT_LE(bars->data()->size(), 400);
+    double wells = 0;
+    for (const QCPBarsData& bar : *bars->data()) wells += bar.value;
+    EXPECT_EQ(wells, static_cast<double>(RunSteamField(host->document()).schedule->wellsDrilled));
+    EXPECT_EQ(plot.yAxis2->label(), "Wells drilled per 5 years");
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 2006.5);
+}
+
 }  // namespace
 }  // namespace ventaro
