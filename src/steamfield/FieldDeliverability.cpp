@@ -22,22 +22,27 @@ using Lanes = double __attribute__((vector_size(32)));
 // bits, with or without AVX.
 [[gnu::target_clones("avx2", "default")]] double DotProduct(const double* a, const double* b, std::size_t n)
 {
-    // Four sums of four lanes: enough chains to hide the adds' latency.
+    // Four sums of four lanes: enough chains to hide the adds' latency. The lanes are loaded in
+    // place: a helper returning a vector would pass it by another ABI in each clone.
     Lanes s0 = {0, 0, 0, 0};
     Lanes s1 = s0;
     Lanes s2 = s0;
     Lanes s3 = s0;
-    const auto load = [](const double* at) {
-        Lanes lanes;
-        std::memcpy(&lanes, at, sizeof lanes);
-        return lanes;
-    };
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
-        s0 += load(a + i) * load(b + i);
-        s1 += load(a + i + 4) * load(b + i + 4);
-        s2 += load(a + i + 8) * load(b + i + 8);
-        s3 += load(a + i + 12) * load(b + i + 12);
+        Lanes x0, x1, x2, x3, y0, y1, y2, y3;
+        std::memcpy(&x0, a + i, sizeof x0);
+        std::memcpy(&x1, a + i + 4, sizeof x1);
+        std::memcpy(&x2, a + i + 8, sizeof x2);
+        std::memcpy(&x3, a + i + 12, sizeof x3);
+        std::memcpy(&y0, b + i, sizeof y0);
+        std::memcpy(&y1, b + i + 4, sizeof y1);
+        std::memcpy(&y2, b + i + 8, sizeof y2);
+        std::memcpy(&y3, b + i + 12, sizeof y3);
+        s0 += x0 * y0;
+        s1 += x1 * y1;
+        s2 += x2 * y2;
+        s3 += x3 * y3;
     }
     const Lanes lanes = (s0 + s1) + (s2 + s3);
     double sum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
