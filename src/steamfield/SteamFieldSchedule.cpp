@@ -52,7 +52,7 @@ using Drilling = std::function<long double(int32_t year, long double deliverabil
 // A field run: the schedule (its years only when kept) and what its short years miss of demand.
 struct Simulated {
     SteamFieldSchedule schedule;
-    long double missingMW = 0;  // Σ (demand − output) over the years
+    long double missingMW = 0;  // Σ (demand − output) over the short years
 };
 
 struct Run {
@@ -117,8 +117,10 @@ struct Run {
             schedule.dryWells += year.dryWells;
             schedule.injectionWells += year.injectionWells;
             energy += year.energyMWh;
-            run.missingMW += demand - year.outputMW;
-            if (year.shortOfDemand) schedule.shortYears.push_back(t);
+            if (year.shortOfDemand) {
+                run.missingMW += demand - year.outputMW;
+                schedule.shortYears.push_back(t);
+            }
             if (keepYears) schedule.years.push_back(year);
         }
         schedule.averageCapacityFactor = energy / (demand * kHoursPerYear * project.commercialYears);
