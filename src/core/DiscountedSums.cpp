@@ -147,9 +147,9 @@ int DiscountedSums::SignAt(double rate) const
 //   (256 units in the last place, far more than the library's error), put each power within
 //   mu = n (2^-63 + |ln x| 2^-55.5) + 2^-55.9 of its true logarithm; a year's quotient rounded
 //   twice adds u (1 + 2^-10); the running sum rounded twice per year adds n u (1 + 2^-9) A.
-//   Together |At - T| <= (1.2 + n (1.002 + 0.18 |ln x|)) u A, and with Horner's below
-//   ((5.1 + 0.2 |ln x|) n + 20) u A; the early stop returns the full
-//   sum's value, as its comment says, so the bound holds for what At returns.
+//   Together |At - T| <= (1.2 + n (1.002 + 0.18 |ln x|)) u A, and with Horner's
+//   |At - C| <= ((5.1 + 0.2 |ln x|) n + 20) u A. The early stop returns the full sum's value, as
+//   its comment says, so the bound holds for what At returns.
 // - Subnormal results lose at most 2^-1075 each, grown by q^n at most: 3n max(1, q^n) 2^-1075 in
 //   all (n + 10 products here, n quotients there), here counted as 2^-1022 each.
 // - A is the Horner sum of |v_y|, within 2^-30 of its computed value; years beyond the last
