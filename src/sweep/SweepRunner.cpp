@@ -27,7 +27,8 @@ public:
     {
     }
 
-    void Work(bool reportsProgress)
+    // `betweenGroups`, when given, runs on this thread after each of its groups; false stops the run.
+    void Work(bool reportsProgress, const std::function<bool()>& betweenGroups = {})
     {
         ProjectDocument document = plan_.document;
         std::vector<SweepCell> cells;
@@ -49,6 +50,10 @@ public:
             done_(first, cells);
             const int64_t done = doneCells_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
             if (reportsProgress && control_.progress) control_.progress(done, total);
+            if (betweenGroups && !betweenGroups()) {
+                Stop();
+                return;
+            }
         }
     }
 
@@ -93,13 +98,18 @@ public:
         changed_.notify_one();
     }
 
-    // Appends the next groups in order that are ready, waiting for the first of them; false when
-    // the queue was closed before it came.
-    bool TakeReady(std::string& piece, std::size_t pieceBytes, int64_t& taken)
+    // Waits until the next group in order is ready (true) or the queue is closed without it.
+    bool Wait()
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] { return ready_[static_cast<std::size_t>(next_)] || closed_; });
-        if (!ready_[static_cast<std::size_t>(next_)]) return false;
+        return ready_[static_cast<std::size_t>(next_)];
+    }
+
+    // Appends the next groups in order that are ready, while the piece is below pieceBytes.
+    void TakeReady(std::string& piece, std::size_t pieceBytes, int64_t& taken)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
         while (next_ < static_cast<int64_t>(texts_.size()) && ready_[static_cast<std::size_t>(next_)] &&
                piece.size() < pieceBytes) {
             std::string& text = texts_[static_cast<std::size_t>(next_)];
@@ -108,7 +118,6 @@ public:
             ++next_;
             ++taken;
         }
-        return true;
     }
 
     bool Done() const { return next_ == static_cast<int64_t>(texts_.size()); }
@@ -202,26 +211,43 @@ bool StreamSweep(const SweepPlan& plan, SweepSlice slice, const SweepControl& co
     CellRunner runner(plan, slice, control, [&](int64_t first, std::vector<SweepCell>& group) {
         queue.Put(first / kGroup, format(slice.begin + first, group.data(), group.data() + group.size()));
     });
-    // Every thread computes; the calling one writes, waiting for the next block in order.
-    std::vector<std::thread> workers;
+    std::string piece;
+    int64_t taken = 0;
+    // Puts out the blocks ready in order, in pieces of pieceBytes; false when `emit` failed.
+    const auto writeReady = [&] {
+        for (;;) {
+            const int64_t before = taken;
+            queue.TakeReady(piece, pieceBytes, taken);
+            if (taken == before || piece.size() < pieceBytes) return true;
+            const bool written = emit(piece);
+            piece.clear();
+            if (control.progress) control.progress(std::min(taken * kGroup, total), total);
+            if (!written) return false;
+        }
+    };
+    // Every thread computes, the calling one too, which also writes between its own groups: no
+    // thread more than cores, none woken for each block. At the end it waits for the others'.
     std::atomic<int> working{threads};
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back([&runner, &queue, &working] {
+    const auto leave = [&working, &queue] {
+        // A stopped run leaves groups unput: the last worker out tells the writer not to wait.
+        if (working.fetch_sub(1) == 1) queue.Close();
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back([&runner, &leave] {
             runner.Work(false);
-            // A stopped run leaves groups unput: the last worker out tells the writer not to wait.
-            if (working.fetch_sub(1) == 1) queue.Close();
+            leave();
         });
     bool written = true;
-    int64_t taken = 0;
-    std::string piece;
-    while (written && !queue.Done()) {
-        piece.clear();
-        if (!queue.TakeReady(piece, pieceBytes, taken)) break;
+    runner.Work(false, [&] { return written = writeReady(); });
+    leave();
+    while (written && !queue.Done() && queue.Wait()) written = writeReady();
+    if (written && !runner.stopped() && !piece.empty()) {
         written = emit(piece);
-        if (control.progress) control.progress(std::min(taken * kGroup, total), total);
+        if (control.progress) control.progress(total, total);
     }
     if (!written) runner.Stop();
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& helper : helpers) helper.join();
     return written && !runner.stopped();
 }
 

@@ -43,7 +43,8 @@ std::optional<std::vector<SweepCell>> RunSweep(const SweepPlan& plan, SweepSlice
 // The same run, its cells handed on in blocks as they are done instead of kept: `format` turns a
 // block (cells [first, first + (end - begin)) of the grid's order) into text on the worker thread
 // that ran it, and `emit` takes the texts on the calling thread, in cell order, joined into pieces
-// of about `pieceBytes`, as soon as the blocks before them are done. The progress is reported as
+// of about `pieceBytes`: the calling thread runs cells too and puts out what is ready between its
+// own blocks, then the rest as the other threads finish it. The progress is reported as
 // cells are emitted. The memory is checked as for RunSweep, though no cells are kept. An `emit`
 // that returns false ends the run; the result is false when it or the control ended it.
 using SweepBlockFormat = std::function<std::string(int64_t first, const SweepCell* begin, const SweepCell* end)>;
