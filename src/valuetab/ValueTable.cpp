@@ -31,6 +31,16 @@ QTableWidgetItem* Cell(const std::string& text)
     return item;
 }
 
+// A figure the flow has none of by its nature, rather than one that came out as none ("n/a").
+QTableWidgetItem* NotApplicable(const QString& reason)
+{
+    QTableWidgetItem* item = Cell("—");
+    item->setToolTip(reason);
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("does not apply"));
+    item->setData(Qt::AccessibleDescriptionRole, reason);
+    return item;
+}
+
 }  // namespace
 
 ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
@@ -75,6 +85,12 @@ void ValueTable::showFigures(const ValueMetrics& metrics, bool withSchedule)
     }
     setItem(LevelisedCost, Project, Cell(PriceText(metrics.lcoeUSDPerKWh)));
     setItem(BreakEvenPrice, Project, Cell(PriceText(metrics.breakEvenPriceUSDPerKWh)));
+    setItem(LevelisedCost, Exploration,
+            NotApplicable(tr("The levelised cost is the plant's pre-tax cost of its energy: the same with an "
+                             "exploration, which is funded from the profit.")));
+    setItem(BreakEvenPrice, Exploration,
+            NotApplicable(tr("Worked out for the flow without new exploration only: the exploration's budget is "
+                             "a share of each year's profit, so it moves with the price itself.")));
     if (!withSchedule) return;
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const ScheduleValue schedule = metrics.schedule.value_or(ScheduleValue{kNone, kNone, {kNone, kNone, kNone, kNone}});

@@ -1,5 +1,6 @@
 // The sweep window as a user drives it: opened by its keys, ranges typed, Run and Cancel pressed,
 // a cell double-clicked; its heat map read back through QCustomPlot's API.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,17 @@ TEST_F(SweepWindowTest, OpensOnItsKeysAndDrawsTheProjectsGridAsAHeatMapWithALabe
     EXPECT_TRUE(Part<QCustomPlot>("sweepChart")->accessibleDescription().startsWith(
         "Rate of return of the project, fraction per year over Investment, M USD per MW from 4 to 5.5 in 21 steps "
         "and Tax rate, fraction from 0.17 to 0.51 in 21 steps: from "));
+}
+
+// Each combo box is heard by its caption, its choice apart as its value.
+TEST_F(SweepWindowTest, ComboBoxesAreNamedByTheirCaptions)
+{
+    for (const auto& [box, name] : {std::pair{"input1", "First input"}, std::pair{"input2", "Second input"},
+                                    std::pair{"metricBox", "Metric"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Part<QComboBox>(box));
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+        EXPECT_EQ(accessible->text(QAccessible::Value), Part<QComboBox>(box)->currentText());
+    }
 }
 
 TEST_F(SweepWindowTest, TheHeatMapCountsItsNaAndFailedCellsAndGreysThem)
