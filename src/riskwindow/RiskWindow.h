@@ -64,6 +64,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A chart resized is laid out again: its margins and legend rows suit the width it had.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A varied input's switch and its distribution, in the order of kRiskInputs.
@@ -109,6 +111,7 @@ private:
     bool stale_ = false;
     QFutureWatcher<RiskReport> watcher_;
     QTimer progressDelay_;
+    QTimer relayout_;
     QElapsedTimer clock_;
     bool cancelRequested_ = false;
     // Shared with an export still writing it, so a new run can start meanwhile.
