@@ -16,6 +16,7 @@
 #include "CumulativePainting.h"
 #include "MetricTexts.h"
 #include "ReportPages.h"
+#include "SteamFieldExport.h"
 #include "StoredYears.h"
 #include "numtext.h"
 
@@ -167,8 +168,9 @@ QString Fixed(long double value, int decimals) { return QString::number(StoreDou
 
 ReportTable ScheduleTable(const SteamFieldSchedule& s)
 {
-    QStringList shortYears;
-    for (const int32_t year : s.bestCampaign.shortYears) shortYears << QString::number(year);
+    const QString neverShort = s.neverShort.yearsBetweenCampaigns < 1
+                                   ? QObject::tr("none: no uniform campaign keeps the field at demand")
+                                   : CampaignText(s.neverShort, s.constructionYears);
     const std::pair<QString, QString> rows[] = {
         {QObject::tr("Initial production wells"), Fixed(s.initialWells, 0)},
         {QObject::tr("One well (M USD)"), Fixed(s.wellCostMUSD, 3) + " (" + Text(s.wellCostBasis) + ")"},
@@ -176,18 +178,17 @@ ReportTable ScheduleTable(const SteamFieldSchedule& s)
          QObject::tr("%1 (%2 dry, %3 injection)").arg(Fixed(s.wellsDrilled, 0), Fixed(s.dryWells, 2), Fixed(s.injectionWells, 2))},
         {QObject::tr("Make-up capital (M USD)"), Fixed(s.makeUpCapitalMUSD, 3)},
         {QObject::tr("Average capacity factor reached"), Fixed(s.averageCapacityFactor, 4)},
-        {QObject::tr("Closest uniform campaign"),
-         QObject::tr("%1 wells every %2 years").arg(Fixed(s.bestCampaign.wellsPerCampaign, 0)).arg(s.bestCampaign.yearsBetweenCampaigns)},
-        {QObject::tr("Commercial years it leaves short"), shortYears.isEmpty() ? QObject::tr("none") : shortYears.join(", ")},
+        {QObject::tr("Closest uniform campaign"), CampaignText(s.bestCampaign, s.constructionYears)},
+        {QObject::tr("Fewest wells never short"), neverShort},
     };
-    ReportTable table{{QObject::tr("Schedule"), QObject::tr("Value")}, {}, 0.5};
+    ReportTable table{{QObject::tr("Schedule"), QObject::tr("Value")}, {}, 0.3};
     for (const auto& [label, text] : rows) table.rows.push_back({label, {text}, {}});
     return table;
 }
 
 void SteamField(ReportPages& pages, const SteamFieldRun& run)
 {
-    const double width = pages.width() * 0.6;
+    const double width = pages.width();
     const std::optional<ReportTable> table = run.schedule ? std::optional(ScheduleTable(*run.schedule)) : std::nullopt;
     const double height = table ? TableHeight(pages.painter(), width, *table) : 0;
     pages.heading(QObject::tr("Steam field"), std::max(height, 40.0));

@@ -45,5 +45,8 @@ std::vector<FigureRow> FigureRows(const ValueMetrics& metrics);
 // The rows' labels alone, `basis` ("8 %, end-of-year") and `timing` ("end-of-year") left out where
 // empty, while there are no figures.
 std::vector<std::string> FigureLabels(const std::string& basis, const std::string& timing);
+// The project flow's figures on the steam field's yearly schedule, one line each; empty when the
+// metrics have none.
+std::string ScheduleValueLines(const ValueMetrics& metrics);
 
 }  // namespace ventaro

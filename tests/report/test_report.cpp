@@ -126,9 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                      R"(Levelised cost at 8 %, end-of-year, +0\.0605 +—)"},
                     false},
         FiguresCase{"Schedule", true, 2,
-                    {R"(Steam-field)", R"(NPV at 8 %, end-of-year \(M +10\.57 +-2\.40 +7\.56)",
-                     R"(Closest uniform campaign +2 wells every 4 years)", R"(Initial production wells +13)",
-                     R"(last column values the project flow)"},
+                    {R"(Steam-field)", R"(NPV at 8 %, end-of-year \(M +10\.57 +-2\.40 +3\.81)",
+                     R"(Closest uniform campaign +3 wells every 5 years: short in 1 year)",
+                     R"(Fewest wells never short +\d+ wells every \d+ years: never short)",
+                     R"(Initial production wells +13)", R"(last column values the project flow)"},
                     true}),
     RowName<FiguresCase>);
 
