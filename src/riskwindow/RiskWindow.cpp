@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
+#include <QSignalBlocker>
 #include <QShortcut>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "AtomicFileWriter.h"
+#include "CalcError.h"
 #include "DistributionPlot.h"
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
@@ -23,6 +24,7 @@
 #include "TornadoPlot.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
+#include "files/UserSettings.h"
 #include "ui_RiskWindow.h"
 
 namespace ventaro {
@@ -129,6 +131,7 @@ void RiskWindow::FollowProject()
 {
     const ProjectDocument document = source_();
     FollowWellOutput(document);
+    FollowDiscountRate(document);
     OfferScheduleOutcomes(document);
 }
 
@@ -139,6 +142,38 @@ void RiskWindow::FollowWellOutput(const ProjectDocument& document)
     const FigureRange range = WellOutputRange(document);
     ui->wellOutputLow->setText(QString::fromStdString(range.low));
     ui->wellOutputHigh->setText(QString::fromStdString(range.high));
+}
+
+// Until the user types another, the hurdle is the project's discount rate, which the Value tab and
+// the sweep measure against; the line under it says which it is.
+void RiskWindow::FollowDiscountRate(const ProjectDocument& document)
+{
+    if (!hurdleTyped_) {
+        try {
+            const QSignalBlocker typing(ui->hurdleBox);
+            ui->hurdleBox->setValue(ProjectHurdle(document) * 100);
+        } catch (const CalcError&) {
+            // A rate that is no number leaves the hurdle as it was; running reports the rate.
+        }
+    }
+    const double hurdle = Hurdle(document);
+    QString source = IsProjectHurdle(hurdle, document) ? tr("the discount rate") : tr("typed");
+    if (hurdleTyped_ && !IsProjectHurdle(hurdle, document))
+        source = tr("typed; the discount rate is %1").arg(QString::fromStdString(document.discountRate));
+    ui->hurdleSource->setText(source);
+    ui->hurdleBox->setAccessibleDescription(source);
+}
+
+// The discount rate itself while the hurdle follows it, as the box shows it only to two decimals.
+double RiskWindow::Hurdle(const ProjectDocument& document) const
+{
+    if (!hurdleTyped_) {
+        try {
+            return ProjectHurdle(document);
+        } catch (const CalcError&) {
+        }
+    }
+    return ui->hurdleBox->value() / 100;
 }
 
 void RiskWindow::OfferScheduleOutcomes(const ProjectDocument& document)
@@ -253,11 +288,15 @@ void RiskWindow::ConnectControls()
         ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
     });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
+    connect(ui->hurdleBox, &QDoubleSpinBox::valueChanged, this, [this] {
+        hurdleTyped_ = true;
+        FollowDiscountRate(source_());
+    });
 }
 
 void RiskWindow::RestoreLayout()
 {
-    const QSettings settings;
+    const QSettings settings = UserSettings();
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
         // Its designed size where the screen has room for it and its frame, else the screen's.
         if (const QScreen* screen = this->screen())
@@ -274,7 +313,7 @@ void RiskWindow::RestoreLayout()
 
 void RiskWindow::SaveLayout() const
 {
-    QSettings settings;
+    QSettings settings = UserSettings();
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kSplitterKey, ui->splitter->saveState());
 }
@@ -364,7 +403,7 @@ void RiskWindow::Start()
 {
     DrawPlan plan = MakeDrawPlan(source_(), Variations(), static_cast<uint64_t>(ui->seedBox->value()),
                                  ui->drawsBox->value());
-    const double hurdle = ui->hurdleBox->value() / 100;
+    const double hurdle = Hurdle(plan.document);
     reportName_ = name_ ? name_() : QString();
     ShowNothing(QStringLiteral("Running…"), QStringLiteral("Running…"));
     cancelRequested_ = false;
@@ -487,10 +526,13 @@ void RiskWindow::ShowReport()
 {
     const RiskReport& report = *report_;
     ShowTable();
-    QStringList status{QString("%1 draws in %2 s, seed %3.")
+    QStringList status{QString("%1 draws in %2 s, seed %3, hurdle %4, %5.")
                            .arg(CountText(report.plan.count))
                            .arg(clock_.elapsed() / 1000.0, 0, 'f', 2)
-                           .arg(report.plan.seed)};
+                           .arg(report.plan.seed)
+                           .arg(PercentText(report.hurdle),
+                                IsProjectHurdle(report.hurdle, report.plan.document) ? tr("the discount rate")
+                                                                                     : tr("typed"))};
     for (const ErrorCount& error : report.errors)
         status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
     runStatus_ = status.join('\n');
