@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QShortcut>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
 
@@ -25,6 +24,7 @@
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
 #include "files/UserSettings.h"
+#include "keyboard/CloseKeys.h"
 #include "ui_RiskWindow.h"
 
 namespace ventaro {
@@ -287,7 +287,7 @@ void RiskWindow::ConnectControls()
     connect(&progressDelay_, &QTimer::timeout, this, [this] {
         ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
     });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
+    CloseOnEscapeAndCtrlW(*this);
     connect(ui->hurdleBox, &QDoubleSpinBox::valueChanged, this, [this] {
         hurdleTyped_ = true;
         FollowDiscountRate(source_());
@@ -366,7 +366,7 @@ void RiskWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-// Keys the control in focus leaves unused: Return runs, from whichever input; Escape closes.
+// Keys the control in focus leaves unused: Return runs, from whichever input.
 void RiskWindow::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -374,9 +374,6 @@ void RiskWindow::keyPressEvent(QKeyEvent* event)
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 Run();
-                return;
-            case Qt::Key_Escape:
-                close();
                 return;
             default:
                 break;

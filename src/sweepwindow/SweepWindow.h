@@ -74,6 +74,7 @@ private:
     void Finish();
     void SetRunning(bool running);
     void ShowNothing(const QString& status);
+    void ShowStatus(const QString& text);
     void ShowPicture();
     void MoveCurrent(int first, int second);
     void ShowCurrent();
