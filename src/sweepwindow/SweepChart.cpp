@@ -318,9 +318,11 @@ QString CellText(const SweepPicture& picture, int64_t index)
                       QString::fromStdString(axis.texts[static_cast<std::size_t>(picture.plan->StepOf(index, static_cast<int>(a)))]);
     }
     const SweepCell& cell = (*picture.cells)[static_cast<std::size_t>(index)];
-    const QString figure =
-        cell.error.empty() ? MetricFigure(picture.metric, cell.Figure(picture.metric)) : QString::fromStdString(cell.error);
-    return inputs.join("; ") + ": " + MetricLabel(picture.metric) + " " + figure;
+    const double value = cell.Figure(picture.metric);
+    const char* unit = InfoOf(picture.metric).unit;
+    QString figure = cell.error.empty() ? MetricFigure(picture.metric, value) : QString::fromStdString(cell.error);
+    if (cell.error.empty() && !IsRate(picture.metric) && !std::isnan(value) && *unit) figure += QString(" ") + unit;
+    return inputs.join("; ") + ": " + InfoOf(picture.metric).name + " " + figure;
 }
 
 QString SweepDescription(const SweepPicture& picture)
