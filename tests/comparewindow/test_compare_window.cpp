@@ -162,16 +162,7 @@ TEST_F(CompareTest, TheKeyboardAndAScreenReaderReachEveryPart)
     Pin(QString("Bigger"));
     CompareWindow& compare = Compare();
     testing::ShowActive(compare);
-    QTableWidget& table = Table(compare);
-    table.setFocus(Qt::TabFocusReason);
-    table.setCurrentCell(0, 0);
-    QTest::keyClick(&table, Qt::Key_Right);
-    QTest::keyClick(&table, Qt::Key_Down);
-    EXPECT_EQ(table.currentColumn(), 1);
-    EXPECT_EQ(table.currentRow(), 1);
-    QTest::keyClick(&table, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), &table);
-    EXPECT_FALSE(table.isAncestorOf(QApplication::focusWidget()));
+    testing::ExpectOneTabStop(Table(compare));
 
     const QString description = compare.findChild<QCustomPlot*>("cumulativeChart")->accessibleDescription();
     EXPECT_TRUE(description.startsWith("Cumulative cash flow in M USD by year")) << description.toStdString();

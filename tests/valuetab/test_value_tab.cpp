@@ -125,14 +125,8 @@ TEST_F(ValuePageTest, TheFiguresTableIsOneTabStop)
 {
     ShowValuePage();
     ValueTable& table = Table();
-    table.setFocus(Qt::TabFocusReason);
-    table.setCurrentCell(0, 0);
-    QTest::keyClick(&table, Qt::Key_Down);
-    QTest::keyClick(&table, Qt::Key_Right);
-    EXPECT_EQ(table.currentRow(), 1);
-    EXPECT_EQ(table.currentColumn(), 1);
-    QTest::keyClick(&table, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), &table);
+    testing::ExpectOneTabStop(table);
+    // Back into it by one Shift+Tab, and out by one more.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), &table);
     QTest::keyClick(&table, Qt::Key_Tab, Qt::ShiftModifier);
