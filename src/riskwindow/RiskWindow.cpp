@@ -356,7 +356,8 @@ RateKind RiskWindow::ShownRate() const
 
 Metric RiskWindow::ShownMetric() const { return kMetrics[std::max(0, ui->metricBox->currentIndex())]; }
 
-bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
+// Until its end is shown, not only while the worker runs: a run just done is still being shown.
+bool RiskWindow::IsRunning() const { return runUnderWay_; }
 
 // Closing the window ends its run: nothing keeps the cores busy for a window that is gone.
 void RiskWindow::closeEvent(QCloseEvent* event)
@@ -406,6 +407,7 @@ void RiskWindow::Start()
     cancelRequested_ = false;
     clock_.start();
     SetRunning(true);
+    runUnderWay_ = true;
     watcher_.setFuture(QtConcurrent::run([plan = std::move(plan), hurdle](QPromise<RiskReport>& promise) {
         promise.setProgressRange(0, static_cast<int>(plan.count));
         RunControl control;
@@ -420,6 +422,9 @@ void RiskWindow::Start()
 
 void RiskWindow::Finish()
 {
+    // Qt 6.4's watcher can tell a run's end twice under load; the second would find no result.
+    if (!runUnderWay_) return;
+    runUnderWay_ = false;
     SetRunning(false);
     if (cancelRequested_) {
         ShowNothing(QStringLiteral("Cancelled; nothing is shown of the run."), kChartNote);

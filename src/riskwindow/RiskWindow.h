@@ -114,6 +114,7 @@ private:
     QTimer progressDelay_;
     QElapsedTimer clock_;
     bool cancelRequested_ = false;
+    bool runUnderWay_ = false;  // from Start to the first Finish of that run
     // Shared with an export still writing it, so a new run can start meanwhile.
     std::shared_ptr<const RiskReport> report_;
     QFutureWatcher<QString> exportWatcher_;  // the failure's message, empty when written

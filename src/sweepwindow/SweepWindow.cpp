@@ -345,13 +345,16 @@ void SweepWindow::Start(bool reportErrors)
 
 void SweepWindow::Finish()
 {
+    // Qt 6.4's watcher can tell a run's end twice under load; the second would find no result.
+    const std::shared_ptr<const SweepPlan> finished = std::exchange(running_, nullptr);
+    if (!finished) return;
     SetRunning(false);
     if (cancelRequested_) {
         ShowNothing(tr("Cancelled; nothing is shown of the sweep."));
     } else {
         try {
             cells_ = TakeCells(watcher_.future());
-            plan_ = running_;
+            plan_ = finished;
             ShowPicture();
         } catch (const std::exception& error) {
             // A grid too large for the memory, said before anything was allocated.
