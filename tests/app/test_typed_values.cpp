@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "ProjectWindowTest.h"
 #include "SliderValue.h"
 #include "SteamFieldPage.h"
+#include "SteamFieldTab.h"
 #include "SweepCommand.h"
 #include "SweepWindow.h"
 #include "TestRows.h"
@@ -146,13 +149,21 @@ QString OpenSweepCell(ProjectWindowTest& test, MainWindowHost&)
 }
 
 // One injection well to twenty producers: a well costs 7 x 1.05 = 7.35 M USD, between the
-// make-up row's positions 1 (7.2) and 2 (7.4).
+// make-up row's positions 1 (7.2) and 2 (7.4). The closest campaign is the one asked for.
 QString ApplySteamField(ProjectWindowTest& test, MainWindowHost& host)
 {
     host.amendDocument([](ProjectDocument& document) { document.steamField.injectorsPerProducer = "0.05"; });
     test.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
     QApplication::processEvents();
+    const auto* tab = test.window->findChild<SteamFieldTab*>();
+    if (!tab || !QTest::qWaitFor([tab] { return !tab->working(); }, 10000)) return {};
+    testing::ModalDialogsAllowed allowed;
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->findChild<QPushButton*>("ApplyClosest")->click();
+    });
     test.Click("ApplyToProject");
+    testing::ShowActive(*test.window);  // as the window manager gives the focus back
     return test.Find<QLabel>("Label4")->text();
 }
 
