@@ -6,15 +6,12 @@
 #include <cmath>
 
 #include "BrokenLines.h"
+#include "MetricTexts.h"
 #include "numtext.h"
 
 namespace ventaro {
 
-QString PercentText(double rate)
-{
-    if (!std::isfinite(rate)) return QStringLiteral("n/a");
-    return QString::fromStdString(FormatPattern("0.00", static_cast<long double>(rate) * 100)) + " %";
-}
+QString PercentText(double rate) { return QString::fromStdString(RateText(rate)); }
 
 QString CountText(int64_t count) { return QString::fromStdString(FormatPattern("#,##0", count)); }
 
@@ -111,7 +108,9 @@ void AddMarkerLine(QCustomPlot& plot, double x, const QString& caption, const QC
     text->setColor(colour);
     text->setText(caption);
     // Set after the axis ranges: on the side with the pixels for it, else the side with more; a
-    // caption too wide for either is drawn whole beyond the axis rect rather than cut.
+    // caption too wide for either is drawn whole beyond the axis rect rather than cut. Measured on
+    // the plot as its axes now lay it out.
+    plot.replot();
     const QRect rect = plot.axisRect()->rect();
     const double at = plot.xAxis->coordToPixel(x);
     const double needed = QFontMetrics(text->font()).horizontalAdvance(caption) + 8;

@@ -31,7 +31,7 @@ void ShowPlotNote(QCustomPlot& plot, const QString& note);
 QCPItemText* AddPlotText(QCustomPlot& plot, double x, double y, const QString& text, Qt::Alignment alignment);
 
 // A dashed vertical line at x across the whole axis rect, with a caption at its top, on a side with
-// room for it; call it once the axis ranges are set and the plot laid out.
+// room for it; call it once the axis ranges and labels are set.
 void AddMarkerLine(QCustomPlot& plot, double x, const QString& caption, const QColor& colour);
 
 // No more ticks on the axis than leave room between their labels, as wide as `widestLabel`, in the

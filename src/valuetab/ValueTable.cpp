@@ -40,6 +40,8 @@ QTableWidgetItem* NotApplicable(const char* why)
 ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
 {
     setEditTriggers(NoEditTriggers);
+    // One stop of the Tab chain: the arrow keys move within it.
+    setTabKeyNavigation(false);
     setSelectionMode(SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -141,6 +141,19 @@ TEST_F(ValuePageTest, EachControlIsReachedByItsMnemonic)
     EXPECT_TRUE(QTest::qWaitFor([this] { return Find<QCheckBox>("DiscountedChart")->isChecked(); }));
 }
 
+// The figures are one stop of the Tab chain: the arrows move within them, Tab leaves them.
+TEST_F(ValuePageTest, TheFiguresTableIsOneTabStop)
+{
+    ShowValuePage();
+    ValueTable& table = Table();
+    testing::ExpectOneTabStop(table);
+    // Back into it by one Shift+Tab, and out by one more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &table);
+    QTest::keyClick(&table, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), &table);
+}
+
 // A calculation is shown at once on the page in front, and when the page is next shown otherwise.
 struct CalculationCase {
     const char* name;
