@@ -89,7 +89,7 @@ TEST(HelpPage, CoversTheNewPagesAndWindowsByTheirControls)
                               "Use the yearly schedule", "Risk window", "Ctrl+R", "Show", "Export draws…",
                               "Sweep window", "Ctrl+Shift+W", "First input", "Second input", "Metric",
                               "Pinned scenarios and Compare", "Pin scenario…", "Ctrl+D", "Compare…", "Ctrl+M",
-                              "Report", "Export report…"})
+                              "Report", "Export report…", "Ctrl+Shift+E"})
         EXPECT_TRUE(text.contains(words)) << words;
 }
 

@@ -121,7 +121,7 @@ QString HelpDialog::pageText()
         "cumulative cash flows in one chart. Select a pin's column to open it as the project, "
         "rename it or remove it.</p>"
         "<h3>Report</h3>"
-        "<p><b>Export report…</b> writes a PDF of the project to send to someone without "
+        "<p><b>Export report…</b> (Ctrl+Shift+E) writes a PDF of the project to send to someone without "
         "Ventaro: its inputs, the investor figures as a table, both cash-flow charts and the "
         "cumulative one, the steam field's schedule when the project uses it, the risk summary of "
         "the last run, and the pinned scenarios compared on the following pages.</p>"
@@ -134,7 +134,8 @@ QString HelpDialog::pageText()
         "<p>Tab and Shift+Tab move between controls, Ctrl+Tab and Ctrl+Shift+Tab between pages, arrow "
         "and Page keys move a slider, Return calculates, F10 opens the menu, F1 opens this page and "
         "Escape closes it. On the Steam Field and Value pages and in the other windows, Alt and a "
-        "caption's underlined letter go to its control.</p>");
+        "caption's underlined letter go to its control; Escape or Ctrl+W closes the risk, sweep and "
+        "Compare windows.</p>");
 }
 
 }  // namespace ventaro
