@@ -1,5 +1,7 @@
 #include "MetricTexts.h"
 
+#include <cmath>
+
 #include "numtext.h"
 
 namespace ventaro {
@@ -22,6 +24,11 @@ std::string MoneyText(double musd) { return FormatPattern("0.00", musd); }
 std::string PriceText(double usdPerKWh) { return FormatPattern("0.0000", usdPerKWh); }
 std::string YearsText(double years) { return FormatPattern("0.00", years); }
 std::string IndexText(double index) { return FormatPattern("0.000", index); }
+std::string RateText(double rate)
+{
+    if (!std::isfinite(rate)) return "n/a";
+    return FormatPattern("0.00", static_cast<long double>(rate) * 100) + " %";
+}
 
 std::string ValueLines(const ValueMetrics& metrics)
 {
