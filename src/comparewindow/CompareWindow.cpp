@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 
+#include "BrokenLines.h"
 #include "Comparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
@@ -106,6 +108,7 @@ void CompareWindow::createUi()
     chart_->setMinimumHeight(220);
     chart_->xAxis->setLabel(tr("Year"));
     chart_->yAxis->setLabel(tr("Cumulative cash flow (M USD)"));
+    chart_->installEventFilter(this);
     chart_->legend->setVisible(true);
     chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);  // the flows end high
     splitter->setStretchFactor(0, 3);
@@ -191,6 +194,24 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
                                   .arg(described.join("; ")));
     QAccessibleEvent changed(chart_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+// The title runs up the axis: on as many lines as the axis's height needs in the font in use.
+void CompareWindow::fitAxisTitle(int chartHeight)
+{
+    const QMargins margins = chart_->axisRect()->margins();
+    const QString title = BrokenToWidth(tr("Cumulative cash flow (M USD)"), chart_->yAxis->labelFont(),
+                                        chartHeight - margins.top() - margins.bottom());
+    if (chart_->yAxis->label() == title) return;
+    chart_->yAxis->setLabel(title);
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chart_ && event->type() == QEvent::Resize)
+        fitAxisTitle(static_cast<QResizeEvent*>(event)->size().height());
+    return QWidget::eventFilter(watched, event);
 }
 
 int CompareWindow::selectedCase() const

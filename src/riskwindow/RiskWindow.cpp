@@ -18,6 +18,7 @@
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
 #include "NamedComboBox.h"
+#include "WholeComboText.h"
 #include "RiskPlotting.h"
 #include "ShownOutcome.h"
 #include "TornadoPlot.h"
@@ -32,6 +33,8 @@ namespace {
 
 // A run that ends sooner shows no progress bar at all, so short runs do not flicker.
 constexpr int kProgressDelayMs = 200;
+// A window being resized lays its charts out again once it pauses.
+constexpr int kRelayoutDelayMs = 60;
 
 constexpr const char* kGeometryKey = "riskWindow/geometry";
 constexpr const char* kSplitterKey = "riskWindow/splitter";
@@ -232,6 +235,7 @@ void RiskWindow::SetUpControls()
     }
     FollowProject();
     ui->metricBox->setAccessibleName("Metric shown");
+    KeepCurrentTextWhole(*ui->metricBox);
     ui->drawsBox->setAccessibleName("Draws");
     ui->seedBox->setAccessibleName("Seed");
     ui->hurdleBox->setAccessibleName("Hurdle rate");
@@ -255,14 +259,19 @@ void RiskWindow::SetUpControls()
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
             ui->resultsTable->setItem(row, column, new QTableWidgetItem);
     ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // Measured as they will be drawn: an unpolished header gauges its sections in the wrong font.
+    ui->resultsTable->horizontalHeader()->ensurePolished();
+    ui->resultsTable->verticalHeader()->ensurePolished();
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
-                                     ui->resultsTable->horizontalHeader()->height() + 2);
-    // Never narrower than its headers and figures, so it needs no scroll bars.
-    int columns = 0;
-    for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
-        columns += std::max(ui->resultsTable->horizontalHeader()->sectionSizeHint(column),
-                            fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  ")));
-    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() + columns + 2);
+                                     ui->resultsTable->horizontalHeader()->sizeHint().height() + 2);
+    // Never narrower than its headers and figures, so it needs no scroll bars; the columns share
+    // the width equally, so each gets the widest one's.
+    int column = fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  "));
+    for (int c = 0; c < ui->resultsTable->columnCount(); ++c)
+        column = std::max(column, ui->resultsTable->horizontalHeader()->sectionSizeHint(c) +
+                                      fontMetrics().averageCharWidth());  // the style's own margins
+    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() +
+                                      column * ui->resultsTable->columnCount() + 2 * ui->resultsTable->frameWidth());
     ui->resultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->resultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(420, 320);
@@ -321,6 +330,16 @@ void RiskWindow::ConnectControls()
         hurdleTyped_ = true;
         FollowDiscountRate(source_());
     });
+    relayout_.setSingleShot(true);
+    relayout_.setInterval(kRelayoutDelayMs);
+    connect(&relayout_, &QTimer::timeout, this, [this] { RunGuarded([this] { ShowCharts(); }); });
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->installEventFilter(this);
+}
+
+bool RiskWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && report_) relayout_.start();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RiskWindow::RestoreLayout()

@@ -65,6 +65,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A chart resized is laid out again: its margins and legend rows suit the width it had.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A varied input's switch and its distribution, in the order of kRiskInputs.
@@ -114,6 +116,7 @@ private:
     bool hurdleTyped_ = false;  // the hurdle no longer follows the project's discount rate
     QFutureWatcher<RiskReport> watcher_;
     QTimer progressDelay_;
+    QTimer relayout_;
     QElapsedTimer clock_;
     bool cancelRequested_ = false;
     bool runUnderWay_ = false;  // from Start to the first Finish of that run
