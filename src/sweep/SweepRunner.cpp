@@ -45,7 +45,7 @@ public:
             cells.clear();
             for (int64_t i = first; i < end; ++i) {
                 plan_.LayCell(slice_.begin + i, document);
-                cells.push_back(CellOf(RunScenario(document)));
+                cells.push_back(CellOf(RunScenario(document), document));
             }
             done_(first, cells);
             const int64_t done = doneCells_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
@@ -140,7 +140,7 @@ int64_t LongestYears(const SweepPlan& plan)
     std::vector<std::string> periods{plan.document.commercialPeriod};
     for (const SweepAxis& axis : plan.axes) {
         if (axis.input->text == &ProjectDocument::commercialPeriod) periods = axis.texts;
-        if (!axis.input->row && !axis.input->text) construction = kMostConstructionYears;
+        if (IsConstructionYears(*axis.input)) construction = kMostConstructionYears;
     }
     int64_t longest = 0;
     for (const std::string& period : periods) {
