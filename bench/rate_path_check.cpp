@@ -58,7 +58,7 @@ QByteArray Risk(int draws, RatePath path)
     ventaro::bench::UseRatePath(path);
     const ventaro::DrawPlan plan = ventaro::MakeDrawPlan(ventaro::DefaultProject(), ventaro::RiskVariations{},
                                                          ventaro::kDefaultSeed, draws);
-    return ventaro::RiskReportJson(*ventaro::RunRiskAnalysis(plan, ventaro::kDefaultHurdle));
+    return ventaro::RiskReportJson(*ventaro::RunRiskAnalysis(plan, ventaro::ProjectHurdle(plan.document)));
 }
 
 bool Same(const char* what, const QByteArray& bounded, const QByteArray& exact)
