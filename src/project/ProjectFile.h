@@ -40,6 +40,8 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName,
 // is refused before a byte of it is read. A file's value texts are taken as they are, whatever
 // its positions say: they are what the window saved.
 ProjectReadResult ReadProjectFile(const QString& path);
+// What the name of a project file ends in.
+inline constexpr const char* kProjectFileSuffix = ".ventaro";
 
 // Lays the keys of `partial` over `base` (a batch case, a --set); no format or version needed.
 ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocument& base,
