@@ -43,12 +43,15 @@ int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, con
         const SweepSlice slice = ShardOf(plan, request.shard);
         const std::optional<std::vector<SweepCell>> cells = RunSweep(plan, slice);
         const bool csv = request.format == OutputFormat::Csv;
-        if (csv && request.shard.first == 1) streams.out.write(SweepCsvHeader(plan));
+        if (csv && request.shard.first == 1)
+            if (const auto fault = WriteAll(streams.out, SweepCsvHeader(plan))) return Finish(streams, fault, kExitOk);
         const SweepCell* const all = cells->data();
         for (std::size_t first = 0; first < cells->size(); first += kRowsPerWrite) {
             const std::size_t end = std::min(first + kRowsPerWrite, cells->size());
-            streams.out.write(SweepRows(plan, slice.begin + static_cast<int64_t>(first), all + first, all + end,
-                                        csv ? SweepTableFormat::Csv : SweepTableFormat::JsonLines));
+            if (const auto fault = WriteAll(streams.out, SweepRows(plan, slice.begin + static_cast<int64_t>(first),
+                                                                   all + first, all + end,
+                                                                   csv ? SweepTableFormat::Csv : SweepTableFormat::JsonLines)))
+                return Finish(streams, fault, kExitOk);
         }
         return kExitOk;
     } catch (const SweepError& error) {
