@@ -341,13 +341,14 @@ void SweepWindow::Start(bool reportErrors)
 
 void SweepWindow::Finish()
 {
+    const std::shared_ptr<const SweepPlan> ran = std::exchange(running_, nullptr);
     SetRunning(false);
     if (cancelRequested_) {
         ShowNothing(tr("Cancelled; nothing is shown of the sweep."));
     } else {
         try {
             cells_ = TakeCells(watcher_.future());
-            plan_ = running_;
+            plan_ = ran;
             ShowPicture();
         } catch (const std::exception& error) {
             // A grid too large for the memory, said before anything was allocated.
