@@ -73,11 +73,22 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
     return kExitOk;
 }
 
+int WriteSteamField(const ProjectDocument& document, OutputFormat format, const CalcStreams& streams)
+{
+    const SteamFieldOutput output = SteamFieldCommandOutput(document, format);
+    if (!output.error.empty()) {
+        streams.err.write(QByteArray::fromStdString(output.error) + '\n');
+        return kExitCalculationError;
+    }
+    return Write(streams, output.bytes);
+}
+
 int RunRisk(const ProjectDocument& document, const CalcRequest& request, const CalcStreams& streams)
 {
     try {
         const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, request.seed, *request.riskDraws);
-        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
+        const double hurdle = request.hurdle ? *request.hurdle : ProjectHurdle(document);
+        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, hurdle)));
     } catch (const CalcError& error) {
         // A varied input's limit that is no number: the window reports the same.
         streams.err.write(QByteArray::fromStdString(ShownErrorText(error.what())) + '\n');
@@ -104,7 +115,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     if (request->batch) return Finish(streams, RunBatch(*base.document, streams.in, streams.out), kExitOk);
     if (!request->sweeps.isEmpty()) return RunSweepCommand(*base.document, *request, streams);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
-    if (request->steamField) return RunSteamFieldCommand(*base.document, request->format, streams);
+    if (request->steamField) return WriteSteamField(*base.document, request->format, streams);
     return RunOnce(*base.document, request->format, streams);
 }
 

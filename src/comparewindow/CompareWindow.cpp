@@ -17,6 +17,7 @@
 #include "Comparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
+#include "keyboard/CloseKeys.h"
 
 namespace ventaro {
 namespace {
@@ -99,6 +100,7 @@ void CompareWindow::createUi()
     table_->setAccessibleName(tr("Pinned scenarios compared"));
     table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false);  // one stop of the Tab chain; the arrows move within it
     table_->horizontalHeader()->setDefaultSectionSize(130);
     table_->setWordWrap(true);
     auto* chartPart = new QWidget(splitter);
@@ -134,6 +136,7 @@ void CompareWindow::createConnections()
     connect(open_, &QPushButton::clicked, this, &CompareWindow::openSelected);
     connect(rename_, &QPushButton::clicked, this, &CompareWindow::renameSelected);
     connect(remove_, &QPushButton::clicked, this, &CompareWindow::removeSelected);
+    CloseOnEscapeAndCtrlW(*this);
 }
 
 // Every change of an input tells the document changed; the pins are recomputed only when they did.
@@ -181,6 +184,8 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
         chartNote_->setText(tr("The chart shows the first %1 of the %2 pinned scenarios; the table shows them all.")
                                 .arg(charted)
                                 .arg(cases.size()));
+    // What the curves show, in words for a screen reader: where each ends and how low it goes.
+    QStringList described;
     for (std::size_t i = 0; i < charted; ++i) {
         const std::vector<double> flow = CumulativeFlow(cases[i].result);
         QCPGraph* graph = chart_->addGraph();
@@ -190,9 +195,21 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
         graph->setName(name);
         for (std::size_t year = 0; year < flow.size(); ++year)
             graph->addData(static_cast<double>(year + 1), flow[year]);
+        described << (flow.empty() ? name
+                                   : tr("%1 ends at %2 in year %3, lowest %4")
+                                         .arg(name, QString::number(flow.back(), 'f', 2))
+                                         .arg(flow.size())
+                                         .arg(*std::min_element(flow.begin(), flow.end()), 0, 'f', 2));
     }
     chart_->rescaleAxes();
     chart_->replot();
+    chart_->setAccessibleDescription(
+        described.isEmpty() ? tr("No scenario is pinned.")
+                            : tr("Cumulative cash flow in M USD by year from the start of construction: %1.")
+                                  .arg(described.join("; ")) +
+                                  (charted < cases.size() ? ' ' + chartNote_->text() : QString()));
+    QAccessibleEvent changed(chart_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 int CompareWindow::selectedCase() const

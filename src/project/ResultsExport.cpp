@@ -222,6 +222,7 @@ QByteArray ResultsText(const ScenarioResult& result)
         AppendLine(out, ListingText(state.CashFlow, exploration.ExpFlow, state.TotalYears));
     out += '\n';
     out += ValueLines(result.value).c_str();
+    out += ScheduleValueLines(result.value).c_str();
     return out;
 }
 

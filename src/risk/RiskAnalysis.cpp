@@ -3,7 +3,9 @@
 #include <limits>
 #include <utility>
 
+#include "CalcError.h"
 #include "HurdleNpv.h"
+#include "InvestorMetrics.h"
 
 namespace ventaro {
 namespace {
@@ -121,6 +123,17 @@ double NpvAtHurdleProbability(const RiskReport& report, RateKind kind)
 {
     return kind == RateKind::Project ? report.projectNpvAtHurdleProbability
                                      : report.explorationNpvAtHurdleProbability;
+}
+
+double ProjectHurdle(const ProjectDocument& document) { return ReadDiscountRate(document.discountRate); }
+
+bool IsProjectHurdle(double hurdle, const ProjectDocument& document)
+{
+    try {
+        return hurdle == ProjectHurdle(document);
+    } catch (const CalcError&) {
+        return false;
+    }
 }
 
 }  // namespace ventaro

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "MetricTexts.h"
 #include "numtext.h"
 
 namespace ventaro {
 
-QString PercentText(double rate)
-{
-    if (!std::isfinite(rate)) return QStringLiteral("n/a");
-    return QString::fromStdString(FormatPattern("0.00", static_cast<long double>(rate) * 100)) + " %";
-}
+QString PercentText(double rate) { return QString::fromStdString(RateText(rate)); }
 
 QString CountText(int64_t count) { return QString::fromStdString(FormatPattern("#,##0", count)); }
 

@@ -1,5 +1,7 @@
 #include "MetricTexts.h"
 
+#include <cmath>
+
 #include "numtext.h"
 
 namespace ventaro {
@@ -22,6 +24,11 @@ std::string MoneyText(double musd) { return FormatPattern("0.00", musd); }
 std::string PriceText(double usdPerKWh) { return FormatPattern("0.0000", usdPerKWh); }
 std::string YearsText(double years) { return FormatPattern("0.00", years); }
 std::string IndexText(double index) { return FormatPattern("0.000", index); }
+std::string RateText(double rate)
+{
+    if (!std::isfinite(rate)) return "n/a";
+    return FormatPattern("0.00", static_cast<long double>(rate) * 100) + " %";
+}
 
 std::string ValueLines(const ValueMetrics& metrics)
 {
@@ -38,6 +45,21 @@ std::string ValueLines(const ValueMetrics& metrics)
            "Levelised cost of electricity at " + basis + ", pre-tax (USD/kWh): " + PriceText(metrics.lcoeUSDPerKWh) +
            "\nBreak-even electricity price at " + basis + " (USD/kWh): " +
            PriceText(metrics.breakEvenPriceUSDPerKWh) + "\n";
+}
+
+std::string ScheduleValueLines(const ValueMetrics& metrics)
+{
+    if (!metrics.schedule) return {};
+    const std::string basis = DiscountBasisText(metrics);
+    const ScheduleValue& s = *metrics.schedule;
+    const std::string on = ", on the steam-field schedule";
+    return "Net present value at " + basis + on + " (M USD): " + MoneyText(s.project.npvMUSD) +
+           "\nPayback, " + DiscountingWords(metrics.discounting) + on + " (years): " +
+           YearsText(s.project.paybackYears) + "\nDiscounted payback at " + basis + on + " (years): " +
+           YearsText(s.project.discountedPaybackYears) + "\nProfitability index at " + basis + on + ": " +
+           IndexText(s.project.profitabilityIndex) + "\nLevelised cost of electricity at " + basis + on +
+           ", pre-tax (USD/kWh): " + PriceText(s.lcoeUSDPerKWh) + "\nBreak-even electricity price at " + basis +
+           on + " (USD/kWh): " + PriceText(s.breakEvenPriceUSDPerKWh) + "\n";
 }
 
 }  // namespace ventaro

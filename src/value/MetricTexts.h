@@ -20,8 +20,13 @@ std::string MoneyText(double musd);        // "123.45"
 std::string PriceText(double usdPerKWh);   // "0.0612"
 std::string YearsText(double years);       // "9.85"
 std::string IndexText(double index);       // "1.234"
+std::string RateText(double rate);         // "8.16 %" for 0.08158; "n/a" for none
 
 // One line per figure, "label: project, exploration" where both flows have it, each ended by "\n".
 std::string ValueLines(const ValueMetrics& metrics);
+
+// The project flow's figures on the steam field's yearly schedule, one line each; empty when the
+// metrics have none.
+std::string ScheduleValueLines(const ValueMetrics& metrics);
 
 }  // namespace ventaro

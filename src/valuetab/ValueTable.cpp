@@ -36,6 +36,8 @@ QTableWidgetItem* Cell(const std::string& text)
 ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
 {
     setEditTriggers(NoEditTriggers);
+    // One stop of the Tab chain: the arrow keys move within it.
+    setTabKeyNavigation(false);
     setSelectionMode(SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -98,6 +98,23 @@ TEST_F(HostTest, EveryEntryOfTheProgramsMenuHasAMnemonicOfItsOwn)
     }
 }
 
+// Every command's keys are its own, and the report, on its keys, is confirmed in the status bar as
+// the other exports are.
+TEST_F(HostTest, TheReportHasKeysOfItsOwnAndItsExportIsConfirmed)
+{
+    AddWindows(*host);
+    QStringList keys;
+    for (const QAction* action : window->Menu().menu()->actions()) {
+        if (action->shortcut().isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(action->shortcut().toString())) << action->text().toStdString();
+        keys << action->shortcut().toString();
+    }
+    answers.choose(Path("plant report.pdf"));
+    Press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    EXPECT_TRUE(ReadFile(Path("plant report.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(window->findChild<QStatusBar*>()->currentMessage(), "Saved plant report.pdf");
+}
+
 // What a calculation tells: `calculated` after each that ran to its end, none after a failure.
 struct CalculationCase {
     const char* name;

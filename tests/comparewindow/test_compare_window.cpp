@@ -154,6 +154,31 @@ TEST_F(CompareTest, OpensRenamesAndRemovesTheSelectedPin)
     EXPECT_EQ(table.columnCount(), 1);
 }
 
+// The table is one stop of the Tab chain (the arrows move within it), the chart is described in
+// words, and Escape or Ctrl+W closes the window.
+TEST_F(CompareTest, TheKeyboardAndAScreenReaderReachEveryPart)
+{
+    Pin(QString("Base"));
+    Type("Edit9", "80");
+    Pin(QString("Bigger"));
+    CompareWindow& compare = Compare();
+    testing::ShowActive(compare);
+    testing::ExpectOneTabStop(Table(compare));
+
+    const QString description = compare.findChild<QCustomPlot*>("cumulativeChart")->accessibleDescription();
+    EXPECT_TRUE(description.startsWith("Cumulative cash flow in M USD by year")) << description.toStdString();
+    EXPECT_TRUE(description.contains("Base ends at ")) << description.toStdString();
+    EXPECT_TRUE(description.contains("; Bigger ends at ")) << description.toStdString();
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        Compare();
+        testing::ShowActive(compare);
+        ASSERT_TRUE(compare.isVisible());
+        Press(keys);
+        EXPECT_FALSE(compare.isVisible()) << keys.toString().toStdString();
+    }
+}
+
 TEST_F(CompareTest, TwentyPinsScrollAndKeepTheirWidth)
 {
     host->amendDocument([](ProjectDocument& document) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -493,6 +494,44 @@ TEST_F(RiskWindowTest, ComboBoxesAreNamedAfterTheirRows)
 
 // The status line is read as its text, so a screen reader hears the run's outcome: a label without
 // a name of its own announces each change of its text.
+// The hurdle is the project's discount rate, followed until the user types one, and the window says which.
+TEST_F(RiskWindowTest, TheHurdleFollowsTheDiscountRateUntilTyped)
+{
+    auto* hurdle = find<QDoubleSpinBox>("hurdleBox");
+    auto* source = find<QLabel>("hurdleSource");
+    const auto discountRate = [this](const char* rate) {
+        host_->amendDocument([rate](ProjectDocument& document) { document.discountRate = rate; });
+    };
+    EXPECT_EQ(hurdle->value(), 8);
+    discountRate("0.0825");
+    EXPECT_EQ(hurdle->value(), 8.25);
+    EXPECT_EQ(source->text(), "the discount rate");
+    RunDraws(100);
+    EXPECT_EQ(window_->Report()->hurdle, 0.0825);
+    EXPECT_TRUE(find<QLabel>("statusLabel")->text().contains("hurdle 8.25 %, the discount rate"))
+        << find<QLabel>("statusLabel")->text().toStdString();
+
+    hurdle->setFocus();
+    QTest::keyClick(hurdle, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(hurdle, "10");
+    discountRate("0.05");
+    EXPECT_EQ(hurdle->value(), 10);
+    EXPECT_EQ(source->text(), "typed; the discount rate is 0.05");
+    RunDraws(100);
+    EXPECT_EQ(window_->Report()->hurdle, 0.1);
+    EXPECT_TRUE(find<QLabel>("statusLabel")->text().contains("hurdle 10.00 %, typed"));
+}
+
+// Its size goes where the recent projects go, not to a folder named after no organisation.
+TEST_F(RiskWindowTest, KeepsItsSizeInTheOneSettingsFile)
+{
+    window_->close();
+    const QDir folder(settingsDir_.path());
+    EXPECT_TRUE(QSettings(folder.filePath("ventaro/ventaro.conf"), QSettings::IniFormat)
+                    .contains("riskWindow/geometry"));
+    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"ventaro"});
+}
+
 TEST_F(RiskWindowTest, TheStatusLineIsReadAsItsText)
 {
     RunDraws(100);
@@ -692,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(
     Metrics, MetricShown,
     ::testing::Values(
         MetricCase{"ProjectRate", 0, Metric::RateOfReturn, "projectRate", RateKind::Project, PercentText,
-                   "Rate of return (%)", "Project rate of return (%)", "Hurdle 10.00 %"},
+                   "Rate of return (%)", "Project rate of return (%)", "Hurdle 8.00 %"},
         MetricCase{"ProjectNpv", 1, Metric::Npv, "projectRate", RateKind::Project, Money,
                    "NPV at 8 %, end-of-year (M USD)", "Project NPV at 8 %, end-of-year (M USD)", "NPV 0"},
         MetricCase{"ExplorationNpv", 1, Metric::Npv, "explorationRate", RateKind::Exploration, Money,
@@ -751,7 +790,7 @@ TEST_F(RiskWindowTest, TheReportSummarisesTheLastRunOfItsProject)
         return PdfText(dir.filePath(name));
     };
     const QString text = reportText("report.pdf");
-    EXPECT_TRUE(text.contains("Monte Carlo over 500 draws, seed 4, hurdle 10.00 %")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Monte Carlo over 500 draws, seed 4, hurdle 8.00 %")) << text.toStdString();
     for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
         const RateStatistics& s = StatisticsOf(report, kind);
         EXPECT_TRUE(text.contains(QString("P10 %1, P50 %2, P90 %3, mean %4; %5 of the draws reach the hurdle, %6")

@@ -120,6 +120,19 @@ TEST_F(ValuePageTest, IsBuiltWhenFirstShownAfterTheExistingPages)
     EXPECT_EQ(window->size(), QSize(812, 439));
 }
 
+// The figures are one stop of the Tab chain: the arrows move within them, Tab leaves them.
+TEST_F(ValuePageTest, TheFiguresTableIsOneTabStop)
+{
+    ShowValuePage();
+    ValueTable& table = Table();
+    testing::ExpectOneTabStop(table);
+    // Back into it by one Shift+Tab, and out by one more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &table);
+    QTest::keyClick(&table, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), &table);
+}
+
 // A calculation is shown at once on the page in front, and when the page is next shown otherwise.
 struct CalculationCase {
     const char* name;
