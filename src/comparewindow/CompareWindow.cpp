@@ -13,6 +13,7 @@
 #include <qcustomplot.h>
 
 #include "Comparison.h"
+#include "FinanceComparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
 
@@ -144,6 +145,7 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
     const QString first = names.value(0);
     AddRows(*table_, InputRows(pins), first, true);
     AddRows(*table_, MetricRows(cases), first, false);
+    AddRows(*table_, FinanceRows(cases), first, false);
     table_->resizeRowsToContents();
     if (selected >= 0 && selected < table_->columnCount()) table_->selectColumn(selected);
 

@@ -10,6 +10,7 @@
 #include "AtomicFileWriter.h"
 #include "CashFlowPainting.h"
 #include "Comparison.h"
+#include "FinanceComparison.h"
 #include "MetricTexts.h"
 
 namespace ventaro {
@@ -163,6 +164,26 @@ void FirstPage(QCPPainter& painter, const QRectF& page, const ReportContent& con
               Font(8));
 }
 
+// The project's finance view on a page of its own, when the project uses it.
+void FinancePage(QPdfWriter& writer, QCPPainter& painter, const QRectF& page, const ReportContent& content)
+{
+    const std::vector<ComparedRow> rows =
+        FinanceRows({{content.projectName.toStdString(), content.document, content.result}});
+    if (rows.empty()) return;
+    writer.newPage();
+    double y = page.top();
+    y += Paragraph(painter, page.left(), y, page.width(), QObject::tr("Finance view"), Font(12, true)) + 2;
+    y += Paragraph(painter, page.left(), y, page.width(),
+                   QObject::tr("The project's yearly parts with inflation, tax depreciation, credits and debt as "
+                               "the project's finance inputs set them; the project's own figures above do not "
+                               "change. Nominal: money of each year; real: money of construction year 1. Rates "
+                               "of return are internal rates per year; the equity's flow is after debt service."),
+                   Font(8)) + 6;
+    QString lines;
+    for (const ComparedRow& row : rows) lines += Text(row.label) + ": " + Text(row.texts.front()) + "\n";
+    Paragraph(painter, page.left(), y, page.width(), lines.trimmed(), Font(8));
+}
+
 // The comparison a few cases to a page, each page headed.
 void ComparisonPages(QPdfWriter& writer, QCPPainter& painter, const QRectF& page, const ReportContent& content)
 {
@@ -171,6 +192,8 @@ void ComparisonPages(QPdfWriter& writer, QCPPainter& painter, const QRectF& page
     std::vector<ComparedRow> rows = InputRows(pins);
     const std::vector<ComparedRow> metrics = MetricRows(content.pins);
     rows.insert(rows.end(), metrics.begin(), metrics.end());
+    const std::vector<ComparedRow> finance = FinanceRows(content.pins);
+    rows.insert(rows.end(), finance.begin(), finance.end());
     QStringList names;
     for (const PinnedCase& pin : content.pins) names << Text(pin.name);
 
@@ -217,6 +240,7 @@ QByteArray ReportPdf(const ReportContent& content, QPageSize::PageSizeId page)
         const QRectF paper = writer.pageLayout().fullRectPoints();
         const QRectF area = paper.adjusted(kMargin, kMargin, -kMargin, -kMargin);
         FirstPage(painter, area, content);
+        FinancePage(writer, painter, area, content);
         if (!content.pins.empty()) ComparisonPages(writer, painter, area, content);
     }
     return bytes;

@@ -1,7 +1,8 @@
 #pragma once
 // The report as a PDF: the first page holds the project's name and date, its inputs, both
-// cash-flow charts, the investor figures with their conventions and the risk summary; the pinned
-// cases' comparison follows on pages of its own. A part there is nothing for says so in words.
+// cash-flow charts, the investor figures with their conventions and the risk summary; the finance
+// view's figures follow on a page of their own when the project uses it, and the pinned cases'
+// comparison (with their finance figures when one of them uses it) on pages of its own. A part there is nothing for says so in words.
 // Vector throughout, fonts embedded; A4, or Letter where the locale measures in US units or is
 // Canadian. Needs a QGuiApplication (the charts are laid out by QCustomPlot).
 #include <QByteArray>

@@ -1,10 +1,9 @@
 #include "Comparison.h"
 
-#include <cmath>
 #include <functional>
 
+#include "FinanceTexts.h"
 #include "MetricTexts.h"
-#include "numtext.h"
 
 namespace ventaro {
 namespace {
@@ -38,11 +37,6 @@ std::string SliderTexts(const ProjectDocument& document)
     for (int i = 0; i < document.constructionYears && i < static_cast<int>(document.yearSliders.size()); ++i)
         text += (i > 0 ? " " : "") + std::to_string(document.yearSliders[static_cast<std::size_t>(i)]);
     return text;
-}
-
-std::string PercentText(double rate)
-{
-    return std::isnan(rate) ? "n/a" : FormatPattern("0.00", static_cast<long double>(rate) * 100) + " %";
 }
 
 using MetricText = std::function<std::string(const ValueMetrics&)>;

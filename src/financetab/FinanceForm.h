@@ -1,0 +1,57 @@
+#pragma once
+// The finance view's inputs in their groups (Money, Tax, Credits, Debt): a row per field of
+// FinanceFields() with its caption, its unit and a tooltip, each caption with a mnemonic of its
+// own; a choice where the field is one, a check box for the indexed credit. A field that the
+// chosen depreciation, credit or debt does not use is greyed. A refused field can be marked.
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+#include "FinanceSettings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace ventaro {
+
+class FinanceForm : public QWidget {
+    Q_OBJECT
+public:
+    // `takenMnemonics`: letters the page's other controls use already.
+    FinanceForm(const QString& takenMnemonics, QWidget* parent = nullptr);
+
+    // The fields as `settings` has them; a text that is the same stays as typed (its cursor too).
+    void showSettings(const FinanceSettings& settings);
+    // `settings` with every field's text or choice.
+    FinanceSettings settings() const;
+
+    // The input of a field by its key ("tenorYears"); null for none.
+    QWidget* input(const std::string& key) const;
+    // The caption the field shows, without its mnemonic mark ("Debt tenor").
+    QString caption(const std::string& key) const;
+    // The field `key` shown as refused (an empty key marks none).
+    void markRefused(const std::string& key);
+    std::string refused() const { return refused_; }
+
+signals:
+    // The user changed a field: typed into one, or chose or ticked one.
+    void edited();
+
+private:
+    void createGroups(QString taken);
+    void greyUnused();
+
+    std::map<std::string, QLineEdit*> texts_;
+    std::map<std::string, QComboBox*> choices_;
+    QCheckBox* ptcIndexed_ = nullptr;
+    std::map<std::string, QWidget*> inputs_;
+    std::map<std::string, QLabel*> captions_;
+    std::map<std::string, QLabel*> units_;
+    std::string refused_;
+};
+
+}  // namespace ventaro
