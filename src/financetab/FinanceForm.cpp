@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 namespace ventaro {
 namespace {
@@ -125,20 +127,50 @@ const FieldLook& LookOf(const std::string& key)
     return kLooks[0];
 }
 
-// `caption` with a mnemonic mark on a letter no other control uses: the first letter of a word if
-// one is free, else any letter. `taken` gains it.
-QString WithMnemonic(const QString& caption, QString& taken)
+// Where each caption gets its mnemonic mark: a letter of its own that no other control uses, a
+// word's first letter where the captions leave one free. As many captions as can have one get one
+// (a matching of captions to letters, by augmenting paths); -1 for a caption left without.
+std::vector<int> MnemonicPlaces(const QStringList& captions, const QString& taken)
 {
-    for (const bool wordStartsOnly : {true, false}) {
-        for (qsizetype i = 0; i < caption.size(); ++i) {
-            const QChar c = caption[i].toLower();
-            const bool wordStart = i == 0 || !caption[i - 1].isLetter();
-            if (!c.isLetter() || taken.contains(c) || (wordStartsOnly && !wordStart)) continue;
-            taken += c;
-            return caption.left(i) + '&' + caption.mid(i);
-        }
+    // Each caption's letters in the order it would rather have them, each letter once.
+    std::vector<std::vector<int>> candidates(static_cast<std::size_t>(captions.size()));
+    for (int c = 0; c < captions.size(); ++c) {
+        const QString& caption = captions[c];
+        QString seen;
+        for (const bool wordStarts : {true, false})
+            for (int i = 0; i < caption.size(); ++i) {
+                const QChar letter = caption[i].toLower();
+                const bool wordStart = i == 0 || !caption[i - 1].isLetter();
+                if (!letter.isLetter() || letter.unicode() > 'z' || taken.contains(letter) || seen.contains(letter) ||
+                    wordStart != wordStarts)
+                    continue;
+                seen += letter;
+                candidates[static_cast<std::size_t>(c)].push_back(i);
+            }
     }
-    return caption;
+    std::vector<int> owner(26, -1);  // the caption holding each letter
+    std::vector<int> places(candidates.size(), -1);
+    const auto letterAt = [&captions](int c, int place) { return captions[c][place].toLower().unicode() - 'a'; };
+    std::vector<bool> tried;
+    std::function<bool(int)> give = [&](int c) {
+        for (const int place : candidates[static_cast<std::size_t>(c)]) {
+            const int letter = letterAt(c, place);
+            if (tried[static_cast<std::size_t>(letter)]) continue;
+            tried[static_cast<std::size_t>(letter)] = true;
+            const int holder = owner[static_cast<std::size_t>(letter)];
+            if (holder < 0 || give(holder)) {
+                owner[static_cast<std::size_t>(letter)] = c;
+                places[static_cast<std::size_t>(c)] = place;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int c = 0; c < captions.size(); ++c) {
+        tried.assign(26, false);
+        give(c);
+    }
+    return places;
 }
 
 QString Plain(const QString& caption) { return QString(caption).remove('&'); }
@@ -152,7 +184,7 @@ FinanceForm::FinanceForm(const QString& takenMnemonics, QWidget* parent) : QWidg
     greyUnused();
 }
 
-void FinanceForm::createGroups(QString taken)
+void FinanceForm::createGroups(const QString& taken)
 {
     QGridLayout* grids[std::size(kGroupTitles)];
     auto* column = new QVBoxLayout(this);
@@ -179,6 +211,7 @@ void FinanceForm::createGroups(QString taken)
             edit->setFixedWidth(width);
             texts_[key] = edit;
             connect(edit, &QLineEdit::textEdited, this, &FinanceForm::edited);
+            connect(edit, &QLineEdit::returnPressed, this, &FinanceForm::returnPressed);
             input = edit;
         } else if (key == "ptcIndexed") {
             ptcIndexed_ = new QCheckBox(this);
@@ -196,9 +229,12 @@ void FinanceForm::createGroups(QString taken)
         input->setObjectName(QString::fromUtf8(field.key));
         const QString caption = tr(field.caption);
         const QString unit = tr(field.unit);
-        auto* label = new QLabel(WithMnemonic(caption, taken), this);
+        auto* label = new QLabel(caption, this);
         label->setBuddy(input);
         auto* unitLabel = new QLabel(unit, this);
+        // A long unit takes two lines rather than the figures' room.
+        unitLabel->setWordWrap(true);
+        unitLabel->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("fraction per year")) + 12);
         const QString tip = tr(look.tip);
         for (QWidget* part : {static_cast<QWidget*>(label), input, static_cast<QWidget*>(unitLabel)})
             part->setToolTip(unit.isEmpty() ? tip : tip + " (" + unit + ")");
@@ -207,9 +243,9 @@ void FinanceForm::createGroups(QString taken)
         QGridLayout* grid = grids[static_cast<int>(look.group)];
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
-        // A choice has no unit: it takes the unit's room too.
-        if (choices_.count(key)) {
-            grid->addWidget(input, row, 1, 1, 2);
+        // A choice or the check box has no unit: it takes the unit's room too.
+        if (!look.text) {
+            grid->addWidget(input, row, 1, 1, 2, Qt::AlignLeft);
             unitLabel->hide();
         } else {
             grid->addWidget(input, row, 1);
@@ -219,6 +255,12 @@ void FinanceForm::createGroups(QString taken)
         captions_[key] = label;
         units_[key] = unitLabel;
     }
+    QStringList captions;
+    for (const FinanceField& field : FinanceFields()) captions << tr(field.caption);
+    const std::vector<int> places = MnemonicPlaces(captions, taken);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i] >= 0)
+            captions_.at(FinanceFields()[i].key)->setText(QString(captions[static_cast<int>(i)]).insert(places[i], '&'));
     // One caption width in every group, so the fields of all four stand in one column.
     int captionWidth = 0;
     for (const auto& [key, label] : captions_) captionWidth = std::max(captionWidth, label->sizeHint().width());

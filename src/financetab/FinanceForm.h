@@ -40,9 +40,11 @@ public:
 signals:
     // The user changed a field: typed into one, or chose or ticked one.
     void edited();
+    // Return in a field: as in every other field of the window, the project is calculated.
+    void returnPressed();
 
 private:
-    void createGroups(QString taken);
+    void createGroups(const QString& taken);
     void greyUnused();
 
     std::map<std::string, QLineEdit*> texts_;

@@ -148,6 +148,7 @@ void FinanceTab::connectHost()
 void FinanceTab::connectControls()
 {
     connect(form_, &FinanceForm::edited, this, &FinanceTab::takeInputs);
+    connect(form_, &FinanceForm::returnPressed, this, [this] { host_.calculate(); });
     connect(preset_, &QComboBox::activated, this, &FinanceTab::choosePreset);
     connect(proForma_, &QPushButton::clicked, this, [this] {
         if (!shown_) return;
@@ -281,11 +282,11 @@ void FinanceTab::clearFigures(const QString& why)
 QString FinanceTab::conventionsText() const
 {
     if (!shown_) return {};
-    const FinanceSettings settings = settings_.value_or(FinanceSettings{});
+    // Shown only once the finance view took the inflation rate, so its text reads as a number.
+    const double inflation = QString::fromStdString(settings_.value_or(FinanceSettings{}).inflationRate).toDouble();
     return tr("Nominal: money of each year; real: money of construction year 1, at %1 inflation a year. "
               "Discounted at %2 = (1 + the project's rate)(1 + inflation) - 1.")
-        .arg(QString::fromStdString(settings.inflationRate),
-             QString::fromStdString(NominalBasisText(shown_->figures)));
+        .arg(QString::fromStdString(PercentText(inflation)), QString::fromStdString(NominalBasisText(shown_->figures)));
 }
 
 }  // namespace ventaro
