@@ -72,7 +72,10 @@ void ProFormaWindow::showYears(const std::vector<ProFormaYear>& years, const QSt
         }
     }
     // Narrow columns with their names wrapped, so many of them are seen side by side.
-    table_->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")) + 12);
+    table_->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("Depreciation")) + 16);
+    // The header view does not grow for wrapped names by itself: four lines hold the longest.
+    table_->horizontalHeader()->setFixedHeight(4 * fontMetrics().lineSpacing() + 8);
+    table_->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("Year")) + 24);
     table_->resizeRowsToContents();
     QDialog::show();
     raise();
