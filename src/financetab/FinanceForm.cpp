@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -127,64 +126,18 @@ const FieldLook& LookOf(const std::string& key)
     return kLooks[0];
 }
 
-// Where each caption gets its mnemonic mark: a letter of its own that no other control uses, a
-// word's first letter where the captions leave one free. As many captions as can have one get one
-// (a matching of captions to letters, by augmenting paths); -1 for a caption left without.
-std::vector<int> MnemonicPlaces(const QStringList& captions, const QString& taken)
-{
-    // Each caption's letters in the order it would rather have them, each letter once.
-    std::vector<std::vector<int>> candidates(static_cast<std::size_t>(captions.size()));
-    for (int c = 0; c < captions.size(); ++c) {
-        const QString& caption = captions[c];
-        QString seen;
-        for (const bool wordStarts : {true, false})
-            for (int i = 0; i < caption.size(); ++i) {
-                const QChar letter = caption[i].toLower();
-                const bool wordStart = i == 0 || !caption[i - 1].isLetter();
-                if (!letter.isLetter() || letter.unicode() > 'z' || taken.contains(letter) || seen.contains(letter) ||
-                    wordStart != wordStarts)
-                    continue;
-                seen += letter;
-                candidates[static_cast<std::size_t>(c)].push_back(i);
-            }
-    }
-    std::vector<int> owner(26, -1);  // the caption holding each letter
-    std::vector<int> places(candidates.size(), -1);
-    const auto letterAt = [&captions](int c, int place) { return captions[c][place].toLower().unicode() - 'a'; };
-    std::vector<bool> tried;
-    std::function<bool(int)> give = [&](int c) {
-        for (const int place : candidates[static_cast<std::size_t>(c)]) {
-            const int letter = letterAt(c, place);
-            if (tried[static_cast<std::size_t>(letter)]) continue;
-            tried[static_cast<std::size_t>(letter)] = true;
-            const int holder = owner[static_cast<std::size_t>(letter)];
-            if (holder < 0 || give(holder)) {
-                owner[static_cast<std::size_t>(letter)] = c;
-                places[static_cast<std::size_t>(c)] = place;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (int c = 0; c < captions.size(); ++c) {
-        tried.assign(26, false);
-        give(c);
-    }
-    return places;
-}
-
 QString Plain(const QString& caption) { return QString(caption).remove('&'); }
 
 }  // namespace
 
-FinanceForm::FinanceForm(const QString& takenMnemonics, QWidget* parent) : QWidget(parent)
+FinanceForm::FinanceForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName("FinanceForm");
-    createGroups(takenMnemonics.toLower());
+    createGroups();
     greyUnused();
 }
 
-void FinanceForm::createGroups(const QString& taken)
+void FinanceForm::createGroups()
 {
     QGridLayout* grids[std::size(kGroupTitles)];
     auto* column = new QVBoxLayout(this);
@@ -255,12 +208,6 @@ void FinanceForm::createGroups(const QString& taken)
         captions_[key] = label;
         units_[key] = unitLabel;
     }
-    QStringList captions;
-    for (const FinanceField& field : FinanceFields()) captions << tr(field.caption);
-    const std::vector<int> places = MnemonicPlaces(captions, taken);
-    for (std::size_t i = 0; i < places.size(); ++i)
-        if (places[i] >= 0)
-            captions_.at(FinanceFields()[i].key)->setText(QString(captions[static_cast<int>(i)]).insert(places[i], '&'));
     // One caption width in every group, so the fields of all four stand in one column.
     int captionWidth = 0;
     for (const auto& [key, label] : captions_) captionWidth = std::max(captionWidth, label->sizeHint().width());
@@ -287,6 +234,13 @@ FinanceSettings FinanceForm::settings() const
     for (const Choice& choice : kChoices) choice.set(settings, choices_.at(choice.key)->currentIndex());
     settings.ptcIndexed = ptcIndexed_->isChecked();
     return settings;
+}
+
+std::vector<QLabel*> FinanceForm::captionLabels() const
+{
+    std::vector<QLabel*> labels;
+    for (const FinanceField& field : FinanceFields()) labels.push_back(captions_.at(field.key));
+    return labels;
 }
 
 QWidget* FinanceForm::input(const std::string& key) const

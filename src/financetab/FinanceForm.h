@@ -1,13 +1,14 @@
 #pragma once
 // The finance view's inputs in their groups (Money, Tax, Credits, Debt): a row per field of
-// FinanceFields() with its caption, its unit and a tooltip, each caption with a mnemonic of its
-// own; a choice where the field is one, a check box for the indexed credit. A field that the
+// FinanceFields() with its caption (the buddy of its input), its unit and a tooltip;
+// a choice where the field is one, a check box for the indexed credit. A field that the
 // chosen depreciation, credit or debt does not use is greyed. A refused field can be marked.
 #include <QString>
 #include <QWidget>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FinanceSettings.h"
 
@@ -21,14 +22,15 @@ namespace ventaro {
 class FinanceForm : public QWidget {
     Q_OBJECT
 public:
-    // `takenMnemonics`: letters the page's other controls use already.
-    FinanceForm(const QString& takenMnemonics, QWidget* parent = nullptr);
+    explicit FinanceForm(QWidget* parent = nullptr);
 
     // The fields as `settings` has them; a text that is the same stays as typed (its cursor too).
     void showSettings(const FinanceSettings& settings);
     // `settings` with every field's text or choice.
     FinanceSettings settings() const;
 
+    // The fields' captions in the order of FinanceFields(), for their mnemonics.
+    std::vector<QLabel*> captionLabels() const;
     // The input of a field by its key ("tenorYears"); null for none.
     QWidget* input(const std::string& key) const;
     // The caption the field shows, without its mnemonic mark ("Debt tenor").
@@ -44,7 +46,7 @@ signals:
     void returnPressed();
 
 private:
-    void createGroups(const QString& taken);
+    void createGroups();
     void greyUnused();
 
     std::map<std::string, QLineEdit*> texts_;

@@ -20,13 +20,11 @@
 #include "FinanceForm.h"
 #include "FinancePresets.h"
 #include "FinanceTexts.h"
+#include "Mnemonics.h"
 #include "ProFormaWindow.h"
 
 namespace ventaro {
 namespace {
-
-// The mnemonics of the page's own controls, which the fields' captions leave free.
-const QString kPageMnemonics = QStringLiteral("pf");
 
 FinanceSettings SettingsOf(const ProjectDocument& document) { return document.finance.value_or(FinanceSettings{}); }
 
@@ -68,7 +66,7 @@ void FinanceTab::createControls()
     presetNote_->setWordWrap(true);
     presetNote_->setAccessibleName(tr("Preset assumptions"));
 
-    form_ = new FinanceForm(kPageMnemonics, this);
+    form_ = new FinanceForm(this);
     inputs_ = new QScrollArea(this);
     inputs_->setObjectName("FinanceInputs");
     inputs_->setFrameShape(QFrame::NoFrame);
@@ -98,16 +96,28 @@ void FinanceTab::createControls()
     conventions_->setAccessibleName(tr("Conventions of the finance figures"));
     chart_ = new BridgeChart(this);
     chart_->setObjectName("BridgeChart");
-    proForma_ = new QPushButton(tr("Pro &forma…"), this);
+    proForma_ = new QPushButton(tr("Pro forma…"), this);
     proForma_->setObjectName("ShowProForma");
     proForma_->setToolTip(tr("The yearly rows every finance figure is read from, in a window of their own"));
 }
 
 void FinanceTab::layOut()
 {
-    auto* presetLabel = new QLabel(tr("&Preset"), this);
+    auto* presetLabel = new QLabel(tr("Preset"), this);
     // The combo box is announced by its current text; the buddy relation gives it its caption.
     presetLabel->setBuddy(preset_);
+    // A letter for every control that can have one, the page's own two first.
+    std::vector<QWidget*> captioned{presetLabel, proForma_};
+    QStringList captions{presetLabel->text(), proForma_->text()};
+    for (QLabel* label : form_->captionLabels()) {
+        captioned.push_back(label);
+        captions << label->text();
+    }
+    captions = WithMnemonics(captions, 2);
+    for (std::size_t i = 0; i < captioned.size(); ++i) {
+        if (auto* label = qobject_cast<QLabel*>(captioned[i])) label->setText(captions[static_cast<int>(i)]);
+        if (auto* button = qobject_cast<QPushButton*>(captioned[i])) button->setText(captions[static_cast<int>(i)]);
+    }
     auto* presetRow = new QHBoxLayout;
     presetRow->addWidget(presetLabel);
     presetRow->addWidget(preset_, 1);

@@ -393,13 +393,19 @@ TEST_F(FinancePageTest, EveryControlHasAMnemonicOfItsOwnAndANameFromItsCaption)
         EXPECT_TRUE(input->accessibleName().startsWith(QString::fromUtf8(field.caption))) << field.key;
         EXPECT_FALSE(input->toolTip().isEmpty()) << field.key;
         bool captioned = false;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            if (label->buddy() == input) {
-                captioned = true;
-                EXPECT_FALSE(QKeySequence::mnemonic(label->text()).isEmpty()) << field.key;
-            }
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->buddy() != input) continue;
+            captioned = true;
+            // Without one only where every letter of the caption is another control's.
+            if (!QKeySequence::mnemonic(label->text()).isEmpty()) continue;
+            for (const QChar letter : label->text().toUpper())
+                if (letter.isLetter())
+                    EXPECT_TRUE(owners.contains(QKeySequence(Qt::ALT | letter.unicode()).toString()))
+                        << field.key << ": " << QString(letter).toStdString() << " is free";
+        }
         EXPECT_TRUE(captioned) << field.key;
     }
+    EXPECT_GE(owners.size(), 20);
     // Alt and the letter of a field's caption puts the focus into it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), Find("FinancePreset"));
