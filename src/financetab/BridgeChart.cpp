@@ -14,6 +14,7 @@ namespace {
 const QColor kTotal(0, 0, 200);
 const QColor kRise(0, 140, 0);
 const QColor kFall(200, 0, 0);
+const QColor kNone(96, 96, 96);
 constexpr double kHalfWidth = 0.32;
 
 // The words of each step of the bridge, as the axis and the description name them.
@@ -28,11 +29,19 @@ QString StepName(const std::string& step)
 
 QString Percent(double rate) { return QString::fromStdString(PercentText(rate)); }
 
+// The change in percentage points as the label shows it, to the hundredth: a step that changes the
+// rate by less reads "+0.00 pt", never "-0.00 pt".
+double Points(double from, double to)
+{
+    const double points = std::round((to - from) * 10000) / 100;
+    return points == 0 ? 0 : points;
+}
+
 // "+1.10 pt", "-0.40 pt"; "n/a" where either rate is.
 QString Change(double from, double to)
 {
     if (std::isnan(from) || std::isnan(to)) return QStringLiteral("n/a");
-    const double points = (to - from) * 100;
+    const double points = Points(from, to);
     return (points < 0 ? QString() : QStringLiteral("+")) + QString::number(points, 'f', 2) + QStringLiteral(" pt");
 }
 
@@ -80,7 +89,9 @@ void BridgeChart::showBridge(const std::vector<BridgeStep>& steps)
             const double to = steps[k].realIRR * 100;
             const int place = static_cast<int>(k);
             ticker->addTick(place, "+ " + StepName(steps[k].step).toLower());
-            addBar(place, from, to, to < from ? kFall : kRise, Change(steps[k - 1].realIRR, steps[k].realIRR));
+            const double points = Points(steps[k - 1].realIRR, steps[k].realIRR);
+            addBar(place, from, to, points < 0 ? kFall : (points > 0 ? kRise : kNone),
+                   Change(steps[k - 1].realIRR, steps[k].realIRR));
             reach(to);
         }
         const int last = static_cast<int>(steps.size());
@@ -123,7 +134,7 @@ void BridgeChart::addBar(int place, double from, double to, const QColor& colour
     text->setFont(font());
     text->setColor(Qt::black);
     // Above a bar that ends higher than it starts, below one that ends lower.
-    const bool below = !std::isnan(from) && !std::isnan(to) && to < from;
+    const bool below = colour == kFall;
     const double at = std::isnan(to) ? 0 : (below ? std::min(from, to) : std::max(from, to));
     text->position->setCoords(place, at);
     text->setPositionAlignment(Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));

@@ -187,7 +187,7 @@ void FinanceForm::createGroups()
         auto* unitLabel = new QLabel(unit, this);
         // A long unit takes two lines rather than the figures' room.
         unitLabel->setWordWrap(true);
-        unitLabel->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("fraction per year")) + 12);
+        unitLabel->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("fraction per year,")) + 10);
         const QString tip = tr(look.tip);
         for (QWidget* part : {static_cast<QWidget*>(label), input, static_cast<QWidget*>(unitLabel)})
             part->setToolTip(unit.isEmpty() ? tip : tip + " (" + unit + ")");
@@ -208,10 +208,15 @@ void FinanceForm::createGroups()
         captions_[key] = label;
         units_[key] = unitLabel;
     }
-    // One caption width in every group, so the fields of all four stand in one column.
+    // One caption width in every group, so the fields of all four stand in one column; a caption
+    // longer than the usual ones takes two lines.
     int captionWidth = 0;
     for (const auto& [key, label] : captions_) captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (const auto& [key, label] : captions_) label->setMinimumWidth(captionWidth);
+    captionWidth = std::min(captionWidth, fontMetrics().horizontalAdvance(QStringLiteral("Construction interest rate")) + 8);
+    for (const auto& [key, label] : captions_) {
+        label->setWordWrap(true);
+        label->setFixedWidth(captionWidth);
+    }
     int choiceWidth = 0;
     for (const auto& [key, box] : choices_) choiceWidth = std::max(choiceWidth, box->sizeHint().width());
     for (const auto& [key, box] : choices_) box->setFixedWidth(choiceWidth);
