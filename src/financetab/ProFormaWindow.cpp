@@ -10,14 +10,49 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <utility>
 
 #include "AtomicFileWriter.h"
 #include "ErrorReport.h"
-#include "ProFormaText.h"
+#include "FinanceExport.h"
 #include "files/FileDialogs.h"
 
 namespace ventaro {
+namespace {
+
+// The words of each column of the pro forma, with its unit, for the table's header; the file and
+// the clipboard keep the columns' own names.
+QString ColumnTitle(const QString& column)
+{
+    static const std::pair<const char*, const char*> titles[] = {
+        {"year", "Year"},
+        {"investmentMUSD", "Investment"},
+        {"revenueMUSD", "Revenue"},
+        {"omMUSD", "O&M"},
+        {"makeUpMUSD", "Make-up"},
+        {"depreciationMUSD", "Depreciation"},
+        {"interestMUSD", "Interest"},
+        {"taxableIncomeMUSD", "Taxable income"},
+        {"lossCarriedMUSD", "Loss carried"},
+        {"taxMUSD", "Tax"},
+        {"creditsMUSD", "Credits"},
+        {"cfadsMUSD", "CFADS"},
+        {"drawMUSD", "Draw"},
+        {"constructionInterestMUSD", "Construction interest"},
+        {"debtServiceMUSD", "Debt service"},
+        {"balanceMUSD", "Debt balance"},
+        {"dscr", "DSCR"},
+        {"projectFlowMUSD", "Project flow"},
+        {"equityFlowMUSD", "Equity flow"},
+    };
+    for (const auto& [name, title] : titles)
+        if (column == QLatin1String(name))
+            return column.endsWith(QLatin1String("MUSD")) ? QObject::tr("%1 (nominal M USD)").arg(QObject::tr(title))
+                                                          : QObject::tr(title);
+    return column;
+}
+
+}  // namespace
 
 ProFormaWindow::ProFormaWindow(QWidget* parent)
     : QDialog(parent), conventions_(new QLabel(this)), table_(new QTableWidget(this))
@@ -55,18 +90,25 @@ void ProFormaWindow::showYears(const std::vector<ProFormaYear>& years, const QSt
 {
     years_ = years;
     conventions_->setText(conventions);
-    const QStringList header = ProFormaHeader();
+    // The cells are the clipboard's, rounded for reading; Copy and Export keep every digit.
+    const QList<QByteArray> lines = ProFormaTable(years, '\t').split('\n');
+    const QList<QByteArray> header = lines.front().split('\t');
     table_->clear();
     table_->setColumnCount(static_cast<int>(header.size()));
     table_->setRowCount(static_cast<int>(years.size()));
-    table_->setHorizontalHeaderLabels(header);
+    for (int column = 0; column < header.size(); ++column) {
+        const QString name = QString::fromUtf8(header[column]);
+        auto* title = new QTableWidgetItem(ColumnTitle(name));
+        title->setToolTip(tr("\"%1\" in the copy and the CSV file").arg(name));
+        table_->setHorizontalHeaderItem(column, title);
+    }
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const std::vector<double> cells = ProFormaCells(years[static_cast<std::size_t>(row)]);
-        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-            const double value = cells[static_cast<std::size_t>(column)];
-            const int decimals = column == 0 ? 0 : 2;
-            // A year without debt service has no DSCR: its cell stays empty.
-            auto* item = new QTableWidgetItem(std::isnan(value) ? QString() : QString::number(value, 'f', decimals));
+        const QList<QByteArray> cells = lines[row + 1].split('\t');
+        for (int column = 0; column < cells.size(); ++column) {
+            // An empty cell (a year without debt service has no DSCR) stays empty.
+            const QByteArray& cell = cells[column];
+            auto* item = new QTableWidgetItem(cell.isEmpty() ? QString()
+                                                             : QString::number(cell.toDouble(), 'f', column == 0 ? 0 : 2));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(row, column, item);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The finance view's pro forma in a window of its own (the tab has no room for it): a row a year,
 // a column per figure with its unit, rounded for reading; copied to the clipboard as tab-separated
-// cells or exported as CSV with every digit. It follows the Finance page while it is open.
+// cells or exported as CSV with every digit, as the calculator writes the pro forma (FinanceExport.h).
+// It follows the Finance page while it is open.
 #include <QDialog>
 
 #include <vector>

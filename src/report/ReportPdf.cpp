@@ -6,11 +6,14 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <exception>
 
 #include "AtomicFileWriter.h"
 #include "CashFlowPainting.h"
 #include "Comparison.h"
 #include "FinanceComparison.h"
+#include "FinanceExport.h"
+#include "FinanceRun.h"
 #include "MetricTexts.h"
 
 namespace ventaro {
@@ -164,12 +167,21 @@ void FirstPage(QCPPainter& painter, const QRectF& page, const ReportContent& con
               Font(8));
 }
 
-// The project's finance view on a page of its own, when the project uses it.
+// The project's finance view on a page of its own, when the project uses it: its figures as the
+// calculator writes them for a reader.
 void FinancePage(QPdfWriter& writer, QCPPainter& painter, const QRectF& page, const ReportContent& content)
 {
-    const std::vector<ComparedRow> rows =
-        FinanceRows({{content.projectName.toStdString(), content.document, content.result}});
-    if (rows.empty()) return;
+    if (!content.document.finance) return;
+    QString figures;
+    if (!content.result.projectDone) {
+        figures = QObject::tr("No finance figures: the project calculation stopped.");
+    } else {
+        try {
+            figures = Text(FinanceLines(FinanceOf(content.result, content.document).figures));
+        } catch (const std::exception& error) {
+            figures = QObject::tr("No finance figures: %1").arg(QString::fromUtf8(error.what()));
+        }
+    }
     writer.newPage();
     double y = page.top();
     y += Paragraph(painter, page.left(), y, page.width(), QObject::tr("Finance view"), Font(12, true)) + 2;
@@ -179,9 +191,7 @@ void FinancePage(QPdfWriter& writer, QCPPainter& painter, const QRectF& page, co
                                "change. Nominal: money of each year; real: money of construction year 1. Rates "
                                "of return are internal rates per year; the equity's flow is after debt service."),
                    Font(8)) + 6;
-    QString lines;
-    for (const ComparedRow& row : rows) lines += Text(row.label) + ": " + Text(row.texts.front()) + "\n";
-    Paragraph(painter, page.left(), y, page.width(), lines.trimmed(), Font(8));
+    Paragraph(painter, page.left(), y, page.width(), figures.trimmed(), Font(8));
 }
 
 // The comparison a few cases to a page, each page headed.

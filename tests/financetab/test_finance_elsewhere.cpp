@@ -1,5 +1,6 @@
 // The finance figures beyond the Finance page: Compare and the report show them, by FinanceOf, for
-// the cases that use the finance view, and nothing of them while none does.
+// the cases that use the finance view, and nothing of them while none does; the report's page in
+// the calculator's words.
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -84,7 +85,11 @@ TEST_F(FinanceElsewhere, TheReportHasAFinancePageOnlyWhenTheProjectUsesIt)
     const QString text = PdfText(financed);
     EXPECT_EQ(text.count('\f'), 2) << text.toStdString();
     EXPECT_TRUE(text.contains("Finance view"));
-    EXPECT_TRUE(text.contains(QString(kEquityRow) + ": " + EquityRate(document))) << text.toStdString();
+    const FinanceFigures figures = FinanceOf(RunScenario(document), document).figures;
+    EXPECT_TRUE(text.contains(QString::fromStdString("Equity rate of return, nominal and real: " +
+                                                     PercentText(figures.equityIRR.nominal) + ", " +
+                                                     PercentText(figures.equityIRR.real))))
+        << text.toStdString();
 }
 
 }  // namespace

@@ -360,7 +360,7 @@ TEST_F(FinancePageTest, TheProFormaWindowHoldsFinanceOfsRowsAndCopiesAndExportsT
     answers.choose(Path("pro-forma.csv"));
     QTest::mouseClick(proForma->findChild<QPushButton*>("ExportProForma"), Qt::LeftButton);
     const QByteArray csv = ReadFile(Path("pro-forma.csv"));
-    EXPECT_TRUE(csv.startsWith("Year,Investment (nominal M USD),"));
+    EXPECT_TRUE(csv.startsWith("year,investmentMUSD,"));
     EXPECT_EQ(csv.count("\r\n"), static_cast<qsizetype>(years.size()) + 1);
     EXPECT_EQ(QString::fromUtf8(csv).replace(',', '\t').remove('\r'), QApplication::clipboard()->text());
 
