@@ -18,107 +18,66 @@ namespace {
 enum class Group { Money, Tax, Credits, Debt };
 const char* const kGroupTitles[] = {"Money", "Tax", "Credits", "Debt"};
 
-using Text = std::string FinanceSettings::*;
-
-// How each field of FinanceFields() is shown: its group, its tooltip and, for a text, the member.
+// How each field of FinanceFields() is shown: its group and its tooltip.
 struct FieldLook {
     const char* key;
     Group group;
     const char* tip;
-    Text text;  // null for a choice or the check box
 };
 
 const FieldLook kLooks[] = {
     {"inflationRate", Group::Money,
      "Inflation i: the project's amounts are money of construction year 1; a cost of year t is that amount "
-     "times (1 + i)^(t - 1), and the discount rate becomes (1 + r)(1 + i) - 1",
-     &FinanceSettings::inflationRate},
+     "times (1 + i)^(t - 1), and the discount rate becomes (1 + r)(1 + i) - 1"},
     {"priceEscalation", Group::Money,
-     "Nominal price escalation e: the electricity price of year t is the project's price times (1 + e)^(t - 1)",
-     &FinanceSettings::priceEscalation},
+     "Nominal price escalation e: the electricity price of year t is the project's price times (1 + e)^(t - 1)"},
     {"lossTreatment", Group::Tax,
      "A commercial year's negative taxable income: lost (the project's own rule), carried forward against "
-     "later income without limit, or used at once as a saving that year (an owner with other income)",
-     nullptr},
+     "later income without limit, or used at once as a saving that year (an owner with other income)"},
     {"depreciation", Group::Tax,
      "Tax depreciation of the spend from the first commercial year: none, straight line with the half-year "
-     "convention, or the US MACRS half-year tables as published (IRS Publication 946, Table A-1)",
-     nullptr},
-    {"depreciationYears", Group::Tax, "Years of straight-line depreciation, a whole number from 1 to 100",
-     &FinanceSettings::depreciationYears},
+     "convention, or the US MACRS half-year tables as published (IRS Publication 946, Table A-1)"},
+    {"depreciationYears", Group::Tax, "Years of straight-line depreciation, a whole number from 1 to 100"},
     {"bonusDepreciation", Group::Tax,
-     "Share of the depreciable basis deducted in the first commercial year; the rest follows the schedule",
-     &FinanceSettings::bonusDepreciation},
+     "Share of the depreciable basis deducted in the first commercial year; the rest follows the schedule"},
     {"makeUp", Group::Tax,
      "Make-up wells as a cost of their year (as the project has them) or depreciated from their year by the "
-     "same rule",
-     nullptr},
+     "same rule"},
     {"credit", Group::Credits,
      "A tax credit: an investment credit (ITC) on the spend, earned in the first commercial year, or a "
-     "production credit (PTC) per kWh sold; cash in the year earned and not taxed",
-     nullptr},
-    {"itcRate", Group::Credits, "Investment credit as a share of the whole spend, 0 to 1", &FinanceSettings::itcRate},
-    {"ptcUSDPerKWh", Group::Credits, "Production credit per kWh sold, in money of construction year 1",
-     &FinanceSettings::ptcUSDPerKWh},
-    {"ptcYears", Group::Credits, "Commercial years that earn the production credit, from the first",
-     &FinanceSettings::ptcYears},
-    {"ptcIndexed", Group::Credits, "The production credit rises with inflation", nullptr},
+     "production credit (PTC) per kWh sold; cash in the year earned and not taxed"},
+    {"itcRate", Group::Credits, "Investment credit as a share of the whole spend, 0 to 1"},
+    {"ptcUSDPerKWh", Group::Credits, "Production credit per kWh sold, in money of construction year 1"},
+    {"ptcYears", Group::Credits, "Commercial years that earn the production credit, from the first"},
+    {"ptcIndexed", Group::Credits, "The production credit rises with inflation"},
     {"creditPrice", Group::Credits,
-     "Cash per dollar of credit, 0 to 1: 1 when the credit is used in full or transferred at par",
-     &FinanceSettings::creditPrice},
+     "Cash per dollar of credit, 0 to 1: 1 when the credit is used in full or transferred at par"},
     {"debt", Group::Debt,
      "No debt; a share of each construction year's spend; or sculpted: the largest debt whose service keeps "
-     "the target DSCR in every year it is repaid",
-     nullptr},
-    {"debtShare", Group::Debt, "Share of each construction year's spend drawn as debt, 0 to 1",
-     &FinanceSettings::debtShare},
-    {"targetDSCR", Group::Debt, "Cash flow available for debt service over the service, in every year of the tenor",
-     &FinanceSettings::targetDSCR},
-    {"maxDebtShare", Group::Debt, "The sculpted debt's share of the spend at most, 0 to 1",
-     &FinanceSettings::maxDebtShare},
-    {"interestRate", Group::Debt, "Nominal interest rate of the debt once it is repaid, per year",
-     &FinanceSettings::interestRate},
+     "the target DSCR in every year it is repaid"},
+    {"debtShare", Group::Debt, "Share of each construction year's spend drawn as debt, 0 to 1"},
+    {"targetDSCR", Group::Debt, "Cash flow available for debt service over the service, in every year of the tenor"},
+    {"maxDebtShare", Group::Debt, "The sculpted debt's share of the spend at most, 0 to 1"},
+    {"interestRate", Group::Debt, "Nominal interest rate of the debt once it is repaid, per year"},
     {"constructionInterestRate", Group::Debt,
-     "Nominal interest during construction on the balance of the year before, added to the debt",
-     &FinanceSettings::constructionInterestRate},
-    {"drawFromYear", Group::Debt, "The first construction year whose spend draws debt", &FinanceSettings::drawFromYear},
-    {"tenorYears", Group::Debt, "Years of repayment from the first commercial year, at most the commercial period",
-     &FinanceSettings::tenorYears},
-    {"repayment", Group::Debt, "Level payments (annuity) or the same principal every year", nullptr},
+     "Nominal interest during construction on the balance of the year before, added to the debt"},
+    {"drawFromYear", Group::Debt, "The first construction year whose spend draws debt"},
+    {"tenorYears", Group::Debt, "Years of repayment from the first commercial year, at most the commercial period"},
+    {"repayment", Group::Debt, "Level payments (annuity) or the same principal every year"},
 };
 
-// The words of each choice, in the order of its enumeration.
-struct Choice {
-    const char* key;
-    QStringList words;
-    int (*get)(const FinanceSettings&);
-    void (*set)(FinanceSettings&, int);
-};
-
-template <typename Enum, Enum FinanceSettings::*member>
-int Get(const FinanceSettings& s)
+// The words a choice shows, in the order of its enumeration and of FinanceChoices(key).
+QStringList ChoiceWords(const std::string& key)
 {
-    return static_cast<int>(s.*member);
+    if (key == "lossTreatment") return {"lost", "carried forward", "used at once"};
+    if (key == "depreciation")
+        return {"none", "straight line", "MACRS 5-year", "MACRS 7-year", "MACRS 15-year", "MACRS 20-year"};
+    if (key == "makeUp") return {"expensed", "capitalized"};
+    if (key == "credit") return {"none", "investment (ITC)", "production (PTC)"};
+    if (key == "debt") return {"none", "share of the spend", "sculpted to a DSCR"};
+    if (key == "repayment") return {"annuity", "equal principal"};
+    return {};
 }
-template <typename Enum, Enum FinanceSettings::*member>
-void Set(FinanceSettings& s, int index)
-{
-    s.*member = static_cast<Enum>(index);
-}
-#define CHOICE(key, Enum, words) \
-    Choice { #key, words, &Get<Enum, &FinanceSettings::key>, &Set<Enum, &FinanceSettings::key> }
-
-const Choice kChoices[] = {
-    CHOICE(lossTreatment, LossTreatment, (QStringList{"lost", "carried forward", "used at once"})),
-    CHOICE(depreciation, DepreciationKind,
-           (QStringList{"none", "straight line", "MACRS 5-year", "MACRS 7-year", "MACRS 15-year", "MACRS 20-year"})),
-    CHOICE(makeUp, MakeUpTreatment, (QStringList{"expensed", "capitalized"})),
-    CHOICE(credit, CreditKind, (QStringList{"none", "investment (ITC)", "production (PTC)"})),
-    CHOICE(debt, DebtKind, (QStringList{"none", "share of the spend", "sculpted to a DSCR"})),
-    CHOICE(repayment, Repayment, (QStringList{"annuity", "equal principal"})),
-};
-#undef CHOICE
-
 const FieldLook& LookOf(const std::string& key)
 {
     for (const FieldLook& look : kLooks)
@@ -159,29 +118,30 @@ void FinanceForm::createGroups()
         const FieldLook& look = LookOf(field.key);
         const std::string key = field.key;
         QWidget* input = nullptr;
-        if (look.text) {
+        if (field.kind == FinanceFieldKind::Choice) {
+            auto* box = new QComboBox(this);
+            box->addItems(ChoiceWords(key));
+            choices_[key] = box;
+            connect(box, &QComboBox::activated, this, &FinanceForm::edited);
+            connect(box, &QComboBox::currentIndexChanged, this, &FinanceForm::greyUnused);
+            input = box;
+        } else if (field.kind == FinanceFieldKind::Flag) {
+            auto* check = new QCheckBox(this);
+            checks_[key] = check;
+            connect(check, &QCheckBox::clicked, this, &FinanceForm::edited);
+            input = check;
+        } else {
             auto* edit = new QLineEdit(this);
             edit->setFixedWidth(width);
             texts_[key] = edit;
             connect(edit, &QLineEdit::textEdited, this, &FinanceForm::edited);
             connect(edit, &QLineEdit::returnPressed, this, &FinanceForm::returnPressed);
             input = edit;
-        } else if (key == "ptcIndexed") {
-            ptcIndexed_ = new QCheckBox(this);
-            connect(ptcIndexed_, &QCheckBox::clicked, this, &FinanceForm::edited);
-            input = ptcIndexed_;
-        } else {
-            auto* box = new QComboBox(this);
-            for (const Choice& choice : kChoices)
-                if (key == choice.key) box->addItems(choice.words);
-            choices_[key] = box;
-            connect(box, &QComboBox::activated, this, &FinanceForm::edited);
-            connect(box, &QComboBox::currentIndexChanged, this, &FinanceForm::greyUnused);
-            input = box;
         }
         input->setObjectName(QString::fromUtf8(field.key));
         const QString caption = tr(field.caption);
-        const QString unit = tr(field.unit);
+        // A caption that names its unit already ("Debt tenor, years") is not followed by it again.
+        const QString unit = caption.endsWith(", " + tr(field.unit)) ? QString() : tr(field.unit);
         auto* label = new QLabel(caption, this);
         label->setBuddy(input);
         auto* unitLabel = new QLabel(unit, this);
@@ -197,7 +157,7 @@ void FinanceForm::createGroups()
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         // A choice or the check box has no unit: it takes the unit's room too.
-        if (!look.text) {
+        if (!texts_.count(key)) {
             grid->addWidget(input, row, 1, 1, 2, Qt::AlignLeft);
             unitLabel->hide();
         } else {
@@ -225,19 +185,24 @@ void FinanceForm::createGroups()
 void FinanceForm::showSettings(const FinanceSettings& settings)
 {
     for (const auto& [key, edit] : texts_) {
-        const QString text = QString::fromStdString(settings.*LookOf(key).text);
+        const QString text = QString::fromStdString(FinanceFieldText(settings, key));
         if (edit->text() != text) edit->setText(text);
     }
-    for (const Choice& choice : kChoices) choices_.at(choice.key)->setCurrentIndex(choice.get(settings));
-    ptcIndexed_->setChecked(settings.ptcIndexed);
+    for (const auto& [key, box] : choices_) {
+        const std::vector<std::string> words = FinanceChoices(key);
+        const auto chosen = std::find(words.begin(), words.end(), FinanceFieldText(settings, key));
+        box->setCurrentIndex(static_cast<int>(chosen - words.begin()));
+    }
+    for (const auto& [key, check] : checks_) check->setChecked(FinanceFieldText(settings, key) == "true");
 }
 
 FinanceSettings FinanceForm::settings() const
 {
     FinanceSettings settings;
-    for (const auto& [key, edit] : texts_) settings.*LookOf(key).text = edit->text().toStdString();
-    for (const Choice& choice : kChoices) choice.set(settings, choices_.at(choice.key)->currentIndex());
-    settings.ptcIndexed = ptcIndexed_->isChecked();
+    for (const auto& [key, edit] : texts_) SetFinanceFieldText(settings, key, edit->text().toStdString());
+    for (const auto& [key, box] : choices_)
+        SetFinanceFieldText(settings, key, FinanceChoices(key).at(static_cast<std::size_t>(box->currentIndex())));
+    for (const auto& [key, check] : checks_) SetFinanceFieldText(settings, key, check->isChecked() ? "true" : "false");
     return settings;
 }
 
@@ -280,7 +245,7 @@ void FinanceForm::markRefused(const std::string& key)
 // Only the fields the chosen depreciation, credit and debt read are open to typing.
 void FinanceForm::greyUnused()
 {
-    if (choices_.size() < std::size(kChoices) || !ptcIndexed_) return;  // still being built
+    if (inputs_.size() < FinanceFields().size()) return;  // still being built
     const auto chosen = [this](const char* key) { return choices_.at(key)->currentIndex(); };
     const auto depreciation = static_cast<DepreciationKind>(chosen("depreciation"));
     const auto credit = static_cast<CreditKind>(chosen("credit"));

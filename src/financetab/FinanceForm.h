@@ -51,7 +51,7 @@ private:
 
     std::map<std::string, QLineEdit*> texts_;
     std::map<std::string, QComboBox*> choices_;
-    QCheckBox* ptcIndexed_ = nullptr;
+    std::map<std::string, QCheckBox*> checks_;
     std::map<std::string, QWidget*> inputs_;
     std::map<std::string, QLabel*> captions_;
     std::map<std::string, QLabel*> units_;
