@@ -59,10 +59,10 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
         streams.err.write(QByteArray::fromStdString(result.error) + '\n');
         return kExitCalculationError;
     }
-    const FinanceOutcome finance = FinanceOutcomeOf(result, document);
-    if (finance.status != kExitOk) {
+    const FinanceAttempt finance = TryFinanceOf(result, document);
+    if (!finance.error.empty()) {
         streams.err.write(QByteArray::fromStdString(finance.error) + '\n');
-        return finance.status;
+        return FinanceStatus(finance);
     }
     const FinanceFigures* figures = finance.result ? &finance.result->figures : nullptr;
     switch (format) {

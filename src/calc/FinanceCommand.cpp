@@ -1,26 +1,13 @@
 #include "FinanceCommand.h"
 
-#include "CalcError.h"
-#include "ErrorMessage.h"
 #include "FinanceExport.h"
-#include "FinanceRun.h"
 
 namespace ventaro {
 
-FinanceOutcome FinanceOutcomeOf(const ScenarioResult& run, const ProjectDocument& document, bool always)
+int FinanceStatus(const FinanceAttempt& attempt)
 {
-    FinanceOutcome outcome;
-    if (!document.finance && !always) return outcome;
-    try {
-        outcome.result = FinanceOf(run, document);
-    } catch (const FinanceError& error) {
-        outcome.error = error.what();
-        outcome.status = kExitUsageError;
-    } catch (const CalcError& error) {
-        outcome.error = ShownErrorText(error.what());
-        outcome.status = kExitCalculationError;
-    }
-    return outcome;
+    if (attempt.error.empty()) return kExitOk;
+    return attempt.refusedInput ? kExitUsageError : kExitCalculationError;
 }
 
 FinanceCommandOutput FinanceCommand(const ProjectDocument& document, OutputFormat format)
@@ -32,10 +19,10 @@ FinanceCommandOutput FinanceCommand(const ProjectDocument& document, OutputForma
         output.status = kExitCalculationError;
         return output;
     }
-    const FinanceOutcome finance = FinanceOutcomeOf(run, document, true);
+    const FinanceAttempt finance = TryFinanceOf(run, document, true);
     if (!finance.result) {
         output.error = QByteArray::fromStdString(finance.error) + '\n';
-        output.status = finance.status;
+        output.status = FinanceStatus(finance);
         return output;
     }
     switch (format) {

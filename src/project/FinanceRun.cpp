@@ -1,5 +1,7 @@
 #include "FinanceRun.h"
 
+#include "CalcError.h"
+#include "ErrorMessage.h"
 #include "InvestorMetrics.h"
 #include "YearlyParts.h"
 
@@ -25,6 +27,21 @@ FinanceResult FinanceOf(const ScenarioResult& result, const ProjectDocument& doc
     const FinanceInputs inputs =
         ReadFinanceInputs(settings, result.state.Duration, result.state.CommercialPeriod);
     return ComputeFinance(FinanceProjectOf(result, document), inputs);
+}
+
+FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document, bool always)
+{
+    FinanceAttempt attempt;
+    if (!document.finance && !always) return attempt;
+    try {
+        attempt.result = FinanceOf(result, document);
+    } catch (const FinanceError& error) {
+        attempt.error = error.what();
+        attempt.refusedInput = true;
+    } catch (const CalcError& error) {
+        attempt.error = ShownErrorText(error.what());
+    }
+    return attempt;
 }
 
 }  // namespace ventaro

@@ -6,6 +6,9 @@
 // the document asks for the steam field's schedule: the finance view explains the project's rate,
 // which is the uniform campaign's. The price and tax rate are the state's, the discount rate and
 // discounting the document's.
+#include <optional>
+#include <string>
+
 #include "ProForma.h"
 #include "ProjectDocument.h"
 #include "Scenario.h"
@@ -19,5 +22,15 @@ FinanceProject FinanceProjectOf(const ScenarioResult& result, const ProjectDocum
 // The project calculation of `result` must have run to its end. Throws FinanceError for a refused
 // finance field, CalcError for a figure that cannot be computed.
 FinanceResult FinanceOf(const ScenarioResult& result, const ProjectDocument& document);
+
+// FinanceOf where the document uses the finance view (or `always`), its failure caught: a refused
+// field (`refusedInput`, what() of the FinanceError) or a figure that cannot be computed (the
+// message as the window shows it). No result and no error where the document does not use it.
+struct FinanceAttempt {
+    std::optional<FinanceResult> result;
+    std::string error;
+    bool refusedInput = false;
+};
+FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document, bool always = false);
 
 }  // namespace ventaro

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "CalcInProcess.h"
 #include "ProjectFile.h"
@@ -96,6 +98,37 @@ TEST(CalcFinance, BatchLinesCarryTheFinanceFigures)
     EXPECT_EQ(lines[1].toStdString(),
               R"({"error":"Debt tenor, years: a whole number from 1 to the commercial period (30), not '31'"})");
     EXPECT_FALSE(JsonOf(lines[2].toStdString()).contains("finance"));
+}
+
+// A sweep over a finance number shows the finance view's metrics, each the double the --batch line
+// of its inputs writes.
+TEST(CalcFinance, SweptFinanceMetricsEqualTheBatchLinesBitForBit)
+{
+    const CalcOutcome sweep = RunCalcInProcess(
+        {"--sweep", "finance.inflationRate=0:0.04:3", "--set", "finance.debt=dscr", "--format", "json"});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const QStringList cells = QString::fromStdString(sweep.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(cells.size(), 3);
+    for (const QString& line : cells) {
+        const QJsonObject cell = JsonOf(line.toStdString());
+        const QString rate = QString::number(cell["finance.inflationRate"].toDouble());
+        const CalcOutcome batch = RunCalcInProcess(
+            {"--batch", "--set", "finance.debt=dscr"},
+            QString(R"({"finance": {"inflationRate": "%1"}})").arg(rate).toUtf8());
+        const QJsonObject finance = JsonOf(batch.out).value("finance").toObject();
+        ASSERT_FALSE(finance.isEmpty()) << batch.out;
+        for (const auto& [column, figure] :
+             {std::pair{"equityIRR", finance["equityIRR"].toObject()["real"]},
+              std::pair{"minDSCR", finance["debt"].toObject()["minDSCR"]},
+              std::pair{"financeLcoeNominal", finance["lcoe"].toObject()["nominalUSDPerKWh"]}}) {
+            const double a = cell[column].toDouble();
+            const double b = figure.toDouble();
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << column << " at " << rate.toStdString();
+        }
+    }
+    // Without the finance view the columns hold nothing.
+    const CalcOutcome plain = RunCalcInProcess({"--sweep", "taxRate=0.2:0.3:2", "--format", "json"});
+    EXPECT_TRUE(JsonOf(plain.out.substr(0, plain.out.find('\n')))["equityIRR"].isNull());
 }
 
 struct ProFormaCase {
