@@ -152,7 +152,7 @@ void FinanceTab::connectHost()
 {
     connect(&host_, &ProjectHost::calculated, this, &FinanceTab::refresh);
     connect(&host_, &ProjectHost::documentChanged, this, &FinanceTab::showDocument);
-    connect(&watcher_, &QFutureWatcher<FinanceView>::finished, this, &FinanceTab::showView);
+    connect(&watcher_, &QFutureWatcher<FinanceAttempt>::finished, this, &FinanceTab::showView);
 }
 
 void FinanceTab::connectControls()
@@ -238,7 +238,7 @@ void FinanceTab::refresh()
         }
         working_ = true;
         watcher_.setFuture(QtConcurrent::run(
-            [result = *results, document] { return ComputeFinanceView(result, document); }));
+            [result = *results, document] { return TryFinanceOf(result, document, true); }));
     });
 }
 
@@ -246,12 +246,12 @@ void FinanceTab::showView()
 {
     if (!working_) return;
     working_ = false;
-    const FinanceView view = watcher_.result();
-    if (!view.result) {
-        showRefusal(view);
+    const FinanceAttempt attempt = watcher_.result();
+    if (!attempt.result) {
+        showRefusal(attempt);
         return;
     }
-    shown_ = view.result;
+    shown_ = attempt.result;
     form_->markRefused({});
     message_->hide();
     figures_->showFigures(shown_->figures);
@@ -264,11 +264,11 @@ void FinanceTab::showView()
 
 // On the page, never in a box: the message names the field as the page shows it, the field is
 // marked and, unless the user is typing in another one, has the focus.
-void FinanceTab::showRefusal(const FinanceView& view)
+void FinanceTab::showRefusal(const FinanceAttempt& attempt)
 {
-    clearFigures(QString::fromStdString(view.error));
-    form_->markRefused(view.field);
-    QWidget* field = form_->input(view.field);
+    clearFigures(QString::fromStdString(attempt.error));
+    form_->markRefused(attempt.field);
+    QWidget* field = form_->input(attempt.field);
     if (!field) return;
     const QWidget* focus = QApplication::focusWidget();
     const bool typingElsewhere = focus && focus != field && qobject_cast<const QLineEdit*>(focus) && form_->isAncestorOf(focus);

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "FinanceView.h"
+#include "FinanceRun.h"
 #include "ProjectHost.h"
 
 class QComboBox;
@@ -51,7 +51,7 @@ private:
     void followDocument();
     void refresh();
     void showView();
-    void showRefusal(const FinanceView& view);
+    void showRefusal(const FinanceAttempt& attempt);
     void clearFigures(const QString& why);
     QString conventionsText() const;
 
@@ -66,7 +66,7 @@ private:
     BridgeChart* chart_ = nullptr;
     QPushButton* proForma_ = nullptr;
     ProFormaWindow* proFormaWindow_ = nullptr;
-    QFutureWatcher<FinanceView> watcher_;
+    QFutureWatcher<FinanceAttempt> watcher_;
     std::optional<FinanceResult> shown_;  // the figures on the page now
     // What the figures shown last were computed with.
     std::optional<FinanceSettings> settings_;

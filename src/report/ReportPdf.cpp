@@ -6,7 +6,6 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
-#include <exception>
 
 #include "AtomicFileWriter.h"
 #include "CashFlowPainting.h"
@@ -176,11 +175,9 @@ void FinancePage(QPdfWriter& writer, QCPPainter& painter, const QRectF& page, co
     if (!content.result.projectDone) {
         figures = QObject::tr("No finance figures: the project calculation stopped.");
     } else {
-        try {
-            figures = Text(FinanceLines(FinanceOf(content.result, content.document).figures));
-        } catch (const std::exception& error) {
-            figures = QObject::tr("No finance figures: %1").arg(QString::fromUtf8(error.what()));
-        }
+        const FinanceAttempt attempt = TryFinanceOf(content.result, content.document);
+        figures = attempt.result ? Text(FinanceLines(attempt.result->figures))
+                                 : QObject::tr("No finance figures: %1").arg(Text(attempt.error));
     }
     writer.newPage();
     double y = page.top();

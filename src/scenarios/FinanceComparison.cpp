@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-#include "CalcError.h"
 #include "FinanceRun.h"
 #include "FinanceTexts.h"
 #include "MetricTexts.h"
@@ -28,11 +27,9 @@ CaseFinance FinanceOfCase(const PinnedCase& item)
         finance.error = "n/a: the project did not calculate";
         return finance;
     }
-    try {
-        finance.figures = FinanceOf(item.result, item.inputs).figures;
-    } catch (const std::exception& error) {
-        finance.error = error.what();
-    }
+    FinanceAttempt attempt = TryFinanceOf(item.result, item.inputs);
+    if (attempt.result) finance.figures = attempt.result->figures;
+    finance.error = attempt.error;
     return finance;
 }
 
