@@ -374,20 +374,12 @@ TEST_F(FinancePageTest, TheProFormaWindowHoldsFinanceOfsRowsAndCopiesAndExportsT
 TEST_F(FinancePageTest, EveryControlHasAMnemonicOfItsOwnAndANameFromItsCaption)
 {
     ShowFinancePage();
-    QMap<QString, QString> owners;
     QStringList texts;
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (label->buddy() && label->isVisibleTo(window.get())) texts << label->text();
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (button->isVisibleTo(window.get())) texts << button->text();
-    for (const QString& text : texts) {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-        if (mnemonic.isEmpty()) continue;
-        const QString key = mnemonic.toString();
-        EXPECT_FALSE(owners.contains(key)) << key.toStdString() << ": " << owners[key].toStdString() << " and "
-                                           << text.toStdString();
-        owners[key] = text;
-    }
+    const QMap<QString, QString> owners = testing::MnemonicOwners(texts);
     for (const FinanceField& field : FinanceFields()) {
         QWidget* input = Find(field.key);
         EXPECT_TRUE(input->accessibleName().startsWith(QString::fromUtf8(field.caption))) << field.key;
