@@ -38,15 +38,36 @@ const QString kChartNote = QStringLiteral("Press Run to draw the chart.");
 
 enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNpvAtHurdle, kNoFigure, kFailed };
 
-// The metric box's items, in the order of its entries; the last two only where the project asks
-// for the steam field's schedule.
-constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice, Metric::ScheduleNpv,
-                               Metric::ScheduleBreakEvenPrice};
-const char* const kMetricItems[] = {"Rate of return", "NPV", "Break-even price",
-                                    "NPV on the steam-field schedule",
-                                    "Break-even price on the steam-field schedule"};
-constexpr int kUniformMetrics = 3;
-constexpr int kAllMetrics = 5;
+// The metric box's entries: the three every run keeps, the steam-field schedule's two where the
+// project asks for that schedule, the finance view's two where the project uses it.
+std::vector<Metric> OfferedMetrics(const ProjectDocument& document)
+{
+    std::vector<Metric> offered{Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice};
+    if (KeepsScheduleOutcomes(document)) offered.insert(offered.end(), {Metric::ScheduleNpv, Metric::ScheduleBreakEvenPrice});
+    if (KeepsFinanceOutcomes(document)) offered.insert(offered.end(), {Metric::EquityRate, Metric::MinDSCR});
+    return offered;
+}
+
+const char* MetricItem(Metric metric)
+{
+    switch (metric) {
+        case Metric::RateOfReturn:
+            return "Rate of return";
+        case Metric::Npv:
+            return "NPV";
+        case Metric::BreakEvenPrice:
+            return "Break-even price";
+        case Metric::ScheduleNpv:
+            return "NPV on the steam-field schedule";
+        case Metric::ScheduleBreakEvenPrice:
+            return "Break-even price on the steam-field schedule";
+        case Metric::EquityRate:
+            return "Equity rate of return, real (finance view)";
+        case Metric::MinDSCR:
+            break;
+    }
+    return "Minimum DSCR (finance view)";
+}
 
 const QString kUniformNote = QStringLiteral(
     "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; the figures "
@@ -129,7 +150,7 @@ void RiskWindow::FollowProject()
 {
     const ProjectDocument document = source_();
     FollowWellOutput(document);
-    OfferScheduleOutcomes(document);
+    OfferOutcomes(document);
 }
 
 // Until its row is ticked, q0's range follows the project's q0.
@@ -141,14 +162,22 @@ void RiskWindow::FollowWellOutput(const ProjectDocument& document)
     ui->wellOutputHigh->setText(QString::fromStdString(range.high));
 }
 
-void RiskWindow::OfferScheduleOutcomes(const ProjectDocument& document)
+void RiskWindow::OfferOutcomes(const ProjectDocument& document)
 {
     const bool schedule = KeepsScheduleOutcomes(document);
     ui->steamFieldNote->setText(schedule ? kScheduleNote : kUniformNote);
-    const int offered = schedule ? kAllMetrics : kUniformMetrics;
+    // Entries change at the end only, as far as the offer differs, so the one shown stays where
+    // it can.
+    const std::vector<Metric> offered = OfferedMetrics(document);
+    std::size_t same = 0;
+    while (same < offered.size() && same < offered_.size() && offered[same] == offered_[same]) ++same;
     QComboBox& box = *ui->metricBox;
-    while (box.count() > offered) box.removeItem(box.count() - 1);
-    while (box.count() < offered) box.addItem(kMetricItems[box.count()]);
+    offered_.resize(same);
+    while (static_cast<std::size_t>(box.count()) > same) box.removeItem(box.count() - 1);
+    for (std::size_t i = same; i < offered.size(); ++i) {
+        offered_.push_back(offered[i]);
+        box.addItem(MetricItem(offered[i]));
+    }
 }
 
 void RiskWindow::SetUpControls()
@@ -315,7 +344,12 @@ RateKind RiskWindow::ShownRate() const
     return ui->projectRate->isChecked() ? RateKind::Project : RateKind::Exploration;
 }
 
-Metric RiskWindow::ShownMetric() const { return kMetrics[std::max(0, ui->metricBox->currentIndex())]; }
+Metric RiskWindow::ShownMetric() const
+{
+    const int index = ui->metricBox->currentIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < offered_.size() ? offered_[static_cast<std::size_t>(index)]
+                                                                           : Metric::RateOfReturn;
+}
 
 bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
 
@@ -505,8 +539,9 @@ void RiskWindow::ShowCharts()
     if (!report_) return;
     const ShownOutcome shown = ShowingOf(ShownMetric(), ShownRate(), *report_);
     if (!Keeps(*report_, shown.outcome)) {
-        const QString note =
-            QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
+        const bool finance = shown.outcome == Outcome::EquityRate || shown.outcome == Outcome::MinDSCR;
+        const QString note = finance ? QStringLiteral("This run kept no finance figure: Run again.")
+                                     : QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
         ShowPlotNote(*ui->tornadoChart, note);
         ShowPlotNote(*ui->distributionChart, note);
         return;

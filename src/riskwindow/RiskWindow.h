@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
@@ -82,8 +83,9 @@ private:
     QCheckBox* VaryBox(RiskInput input) const;
     void FollowProject();
     void FollowWellOutput(const ProjectDocument& document);
-    // The schedule's outcomes in the metric box, and the steam-field note, as the project asks.
-    void OfferScheduleOutcomes(const ProjectDocument& document);
+    // The schedule's and the finance view's outcomes in the metric box, and the steam-field note,
+    // as the project asks.
+    void OfferOutcomes(const ProjectDocument& document);
     void SetUpControls();
     void ConnectControls();
     void RestoreLayout();
@@ -114,6 +116,7 @@ private:
     // Shared with an export still writing it, so a new run can start meanwhile.
     std::shared_ptr<const RiskReport> report_;
     QFutureWatcher<QString> exportWatcher_;  // the failure's message, empty when written
+    std::vector<Metric> offered_;  // the metric box's entries, in order
 };
 
 }  // namespace ventaro

@@ -131,6 +131,25 @@ TEST(CalcFinance, SweptFinanceMetricsEqualTheBatchLinesBitForBit)
     EXPECT_TRUE(JsonOf(plain.out.substr(0, plain.out.find('\n')))["equityIRR"].isNull());
 }
 
+// --risk summarises the equity's real rate and the lowest DSCR of the draws where the project uses
+// the finance view; the base is the single run's.
+TEST(CalcFinance, RiskSummarisesTheEquityRateAndTheLowestDSCR)
+{
+    const QStringList levered{"--set", "finance.debt=share", "--set", "finance.inflationRate=0.02"};
+    const CalcOutcome risk = RunCalcInProcess(QStringList{"--risk", "100"} + levered);
+    ASSERT_EQ(risk.status, 0) << risk.err;
+    const QJsonObject finance = JsonOf(risk.out).value("project").toObject().value("finance").toObject();
+    const QJsonObject single = JsonOf(RunCalcInProcess(QStringList{"--format", "json"} + levered).out).value("finance").toObject();
+    EXPECT_EQ(finance["equityIRR"].toObject()["base"], single["equityIRR"].toObject()["real"]);
+    EXPECT_EQ(finance["minDSCR"].toObject()["base"], single["debt"].toObject()["minDSCR"]);
+    const QJsonObject dscr = finance["minDSCR"].toObject();
+    EXPECT_LE(dscr["p10"].toDouble(), dscr["p90"].toDouble());
+    const double reaching = finance["minDSCRReachesTargetProbability"].toDouble();
+    EXPECT_GE(reaching, 0);
+    EXPECT_LE(reaching, 1);
+    EXPECT_FALSE(JsonOf(RunCalcInProcess({"--risk", "100"}).out).value("project").toObject().contains("finance"));
+}
+
 struct ProFormaCase {
     std::string name;
     QStringList arguments;

@@ -223,6 +223,32 @@ TEST_F(RiskWindowTest, OffersTheSchedulesOutcomesOnlyWhileTheProjectUsesIt)
     EXPECT_TRUE(note->text().contains("which the steam field does not change"));
 }
 
+// The finance view's equity rate and minimum DSCR are offered while the project uses it, after the
+// schedule's where both are used; shown, the equity's rate is the project column's and the
+// target DSCR is the DSCR's threshold.
+TEST_F(RiskWindowTest, OffersTheFinanceOutcomesWhileTheProjectUsesThem)
+{
+    auto* box = find<QComboBox>("metricBox");
+    host_->amendDocument([](ProjectDocument& document) {
+        document.finance = FinanceSettings{};
+        document.finance->debt = DebtKind::Share;
+    });
+    ASSERT_EQ(box->count(), 5);
+    EXPECT_EQ(box->itemText(3), "Equity rate of return, real (finance view)");
+    UseSchedule(true);
+    ASSERT_EQ(box->count(), 7);
+    EXPECT_EQ(box->itemText(4), "Break-even price on the steam-field schedule");
+    UseSchedule(false);
+    RunDraws(100);
+    box->setCurrentIndex(4);
+    EXPECT_EQ(window_->ShownMetric(), Metric::MinDSCR);
+    EXPECT_NE(cell(1, 0), "n/a");
+    EXPECT_EQ(cell(1, 1), "n/a");  // no DSCR after exploration
+    EXPECT_EQ(find<QTableWidget>("resultsTable")->verticalHeaderItem(4)->text(), "Reaching 1.300");
+    host_->amendDocument([](ProjectDocument& document) { document.finance.reset(); });
+    EXPECT_EQ(box->count(), 3);
+}
+
 // A run made before the project asked for the schedule has none of its figures to show.
 TEST_F(RiskWindowTest, ARunWithoutTheScheduleShowsNoneOfItsFigures)
 {
