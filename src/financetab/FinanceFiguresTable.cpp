@@ -30,6 +30,7 @@ FinanceFiguresTable::FinanceFiguresTable(QWidget* parent) : QTableWidget(RowCoun
 {
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);  // one stop of the Tab chain; the arrows move within it
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setHorizontalHeaderLabels({tr("Nominal"), tr("Real")});

@@ -64,6 +64,7 @@ ProFormaWindow::ProFormaWindow(QWidget* parent)
     table_->setObjectName("ProFormaTable");
     table_->setAccessibleName(tr("Pro forma, a row a year"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);  // one stop of the Tab chain; the arrows move within it
     table_->verticalHeader()->setVisible(false);
     table_->setWordWrap(true);
     table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
