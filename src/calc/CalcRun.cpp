@@ -90,7 +90,8 @@ int RunRisk(const ProjectDocument& document, const CalcRequest& request, const C
 {
     try {
         const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, request.seed, *request.riskDraws);
-        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
+        const double hurdle = request.hurdle ? *request.hurdle : ProjectHurdle(document);
+        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, hurdle)));
     } catch (const CalcError& error) {
         // A varied input's limit that is no number: the window reports the same.
         streams.err.write(QByteArray::fromStdString(ShownErrorText(error.what())) + '\n');

@@ -6,7 +6,9 @@
 #include "numtext.h"
 
 namespace ventaro {
+namespace {
 
+// The inputs of the steps "money" and "tax": the groups up to that step, the others neutral.
 FinanceInputs MoneyStepInputs(const FinanceInputs& inputs)
 {
     FinanceInputs step;
@@ -26,14 +28,13 @@ FinanceInputs TaxStepInputs(const FinanceInputs& inputs)
     return step;
 }
 
+// The real rate of return of the project flow on a step's inputs.
 double StepRealRate(const FinanceProject& project, const FinanceInputs& stepInputs)
 {
     const FinanceMoney money = FinanceMoneyOf(project.parts, project.constructionYears, project.taxRate, stepInputs);
     const DArray flow = ProjectFlowAt(money, stepInputs, project.priceUSDPerKWh);
     return StoreDouble(RealRate(FinanceRateOfReturn(flow, money.years), stepInputs.inflationRate));
 }
-
-namespace {
 
 // Whether two sets of inputs give the same project flow: the debt takes no part in it.
 bool SameProjectFlow(const FinanceInputs& a, const FinanceInputs& b)

@@ -140,8 +140,10 @@ void FinanceForm::createGroups()
         }
         input->setObjectName(QString::fromUtf8(field.key));
         const QString caption = tr(field.caption);
-        // A caption that names its unit already ("Debt tenor, years") is not followed by it again.
-        const QString unit = caption.endsWith(", " + tr(field.unit)) ? QString() : tr(field.unit);
+        // A choice or the check box has no unit to show, and a caption that names its unit already
+        // ("Debt tenor, years") is not followed by it again.
+        const bool typed = field.kind == FinanceFieldKind::Number || field.kind == FinanceFieldKind::WholeNumber;
+        const QString unit = !typed || caption.endsWith(", " + tr(field.unit)) ? QString() : tr(field.unit);
         auto* label = new QLabel(caption, this);
         label->setBuddy(input);
         auto* unitLabel = new QLabel(unit, this);
@@ -156,8 +158,8 @@ void FinanceForm::createGroups()
         QGridLayout* grid = grids[static_cast<int>(look.group)];
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
-        // A choice or the check box has no unit: it takes the unit's room too.
-        if (!texts_.count(key)) {
+        // A choice or the check box takes the unit's room too.
+        if (!typed) {
             grid->addWidget(input, row, 1, 1, 2, Qt::AlignLeft);
             unitLabel->hide();
         } else {

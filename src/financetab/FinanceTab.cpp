@@ -21,6 +21,7 @@
 #include "FinancePresets.h"
 #include "FinanceTexts.h"
 #include "Mnemonics.h"
+#include "NamedComboBox.h"
 #include "ProFormaWindow.h"
 
 namespace ventaro {
@@ -39,6 +40,8 @@ void Tell(QWidget& widget)
 FinanceTab::FinanceTab(ProjectHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName("FinanceTab");
+    // A combo box is heard by its caption, its choice its value: before the boxes exist.
+    KeepComboBoxNamesWithin(*this);
     createControls();
     layOut();
     showDocument();

@@ -16,6 +16,7 @@
 #include "ErrorReport.h"
 #include "FinanceExport.h"
 #include "files/FileDialogs.h"
+#include "keyboard/CloseKeys.h"
 
 namespace ventaro {
 namespace {
@@ -81,6 +82,7 @@ ProFormaWindow::ProFormaWindow(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(copy, &QPushButton::clicked, this, &ProFormaWindow::copy);
     connect(save, &QPushButton::clicked, this, &ProFormaWindow::exportCsv);
+    CloseOnEscapeAndCtrlW(*this);
     // Within the screen it opens on, so every part stays reachable at 1024 x 600.
     const QSize designed(900, 520);
     const QScreen* screen = this->screen();

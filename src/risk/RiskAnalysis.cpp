@@ -5,6 +5,7 @@
 
 #include "CalcError.h"
 #include "HurdleNpv.h"
+#include "InvestorMetrics.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -141,6 +142,17 @@ double NpvAtHurdleProbability(const RiskReport& report, RateKind kind)
 {
     return kind == RateKind::Project ? report.projectNpvAtHurdleProbability
                                      : report.explorationNpvAtHurdleProbability;
+}
+
+double ProjectHurdle(const ProjectDocument& document) { return ReadDiscountRate(document.discountRate); }
+
+bool IsProjectHurdle(double hurdle, const ProjectDocument& document)
+{
+    try {
+        return hurdle == ProjectHurdle(document);
+    } catch (const CalcError&) {
+        return false;
+    }
 }
 
 }  // namespace ventaro

@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
-#include <QShortcut>
+#include <QSignalBlocker>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
 
@@ -14,15 +13,19 @@
 #include <utility>
 
 #include "AtomicFileWriter.h"
+#include "CalcError.h"
 #include "DistributionPlot.h"
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
 #include "NamedComboBox.h"
+#include "WholeComboText.h"
 #include "RiskPlotting.h"
 #include "ShownOutcome.h"
 #include "TornadoPlot.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
+#include "files/UserSettings.h"
+#include "keyboard/CloseKeys.h"
 #include "ui_RiskWindow.h"
 
 namespace ventaro {
@@ -30,6 +33,8 @@ namespace {
 
 // A run that ends sooner shows no progress bar at all, so short runs do not flicker.
 constexpr int kProgressDelayMs = 200;
+// A window being resized lays its charts out again once it pauses.
+constexpr int kRelayoutDelayMs = 60;
 
 constexpr const char* kGeometryKey = "riskWindow/geometry";
 constexpr const char* kSplitterKey = "riskWindow/splitter";
@@ -150,6 +155,7 @@ void RiskWindow::FollowProject()
 {
     const ProjectDocument document = source_();
     FollowWellOutput(document);
+    FollowDiscountRate(document);
     OfferOutcomes(document);
 }
 
@@ -160,6 +166,38 @@ void RiskWindow::FollowWellOutput(const ProjectDocument& document)
     const FigureRange range = WellOutputRange(document);
     ui->wellOutputLow->setText(QString::fromStdString(range.low));
     ui->wellOutputHigh->setText(QString::fromStdString(range.high));
+}
+
+// Until the user types another, the hurdle is the project's discount rate, which the Value tab and
+// the sweep measure against; the line under it says which it is.
+void RiskWindow::FollowDiscountRate(const ProjectDocument& document)
+{
+    if (!hurdleTyped_) {
+        try {
+            const QSignalBlocker typing(ui->hurdleBox);
+            ui->hurdleBox->setValue(ProjectHurdle(document) * 100);
+        } catch (const CalcError&) {
+            // A rate that is no number leaves the hurdle as it was; running reports the rate.
+        }
+    }
+    const double hurdle = Hurdle(document);
+    QString source = IsProjectHurdle(hurdle, document) ? tr("the discount rate") : tr("typed");
+    if (hurdleTyped_ && !IsProjectHurdle(hurdle, document))
+        source = tr("typed; the discount rate is %1").arg(QString::fromStdString(document.discountRate));
+    ui->hurdleSource->setText(source);
+    ui->hurdleBox->setAccessibleDescription(source);
+}
+
+// The discount rate itself while the hurdle follows it, as the box shows it only to two decimals.
+double RiskWindow::Hurdle(const ProjectDocument& document) const
+{
+    if (!hurdleTyped_) {
+        try {
+            return ProjectHurdle(document);
+        } catch (const CalcError&) {
+        }
+    }
+    return ui->hurdleBox->value() / 100;
 }
 
 void RiskWindow::OfferOutcomes(const ProjectDocument& document)
@@ -197,6 +235,7 @@ void RiskWindow::SetUpControls()
     }
     FollowProject();
     ui->metricBox->setAccessibleName("Metric shown");
+    KeepCurrentTextWhole(*ui->metricBox);
     ui->drawsBox->setAccessibleName("Draws");
     ui->seedBox->setAccessibleName("Seed");
     ui->hurdleBox->setAccessibleName("Hurdle rate");
@@ -220,14 +259,19 @@ void RiskWindow::SetUpControls()
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
             ui->resultsTable->setItem(row, column, new QTableWidgetItem);
     ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // Measured as they will be drawn: an unpolished header gauges its sections in the wrong font.
+    ui->resultsTable->horizontalHeader()->ensurePolished();
+    ui->resultsTable->verticalHeader()->ensurePolished();
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
-                                     ui->resultsTable->horizontalHeader()->height() + 2);
-    // Never narrower than its headers and figures, so it needs no scroll bars.
-    int columns = 0;
-    for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
-        columns += std::max(ui->resultsTable->horizontalHeader()->sectionSizeHint(column),
-                            fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  ")));
-    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() + columns + 2);
+                                     ui->resultsTable->horizontalHeader()->sizeHint().height() + 2);
+    // Never narrower than its headers and figures, so it needs no scroll bars; the columns share
+    // the width equally, so each gets the widest one's.
+    int column = fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  "));
+    for (int c = 0; c < ui->resultsTable->columnCount(); ++c)
+        column = std::max(column, ui->resultsTable->horizontalHeader()->sectionSizeHint(c) +
+                                      fontMetrics().averageCharWidth());  // the style's own margins
+    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() +
+                                      column * ui->resultsTable->columnCount() + 2 * ui->resultsTable->frameWidth());
     ui->resultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->resultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(420, 320);
@@ -281,12 +325,26 @@ void RiskWindow::ConnectControls()
     connect(&progressDelay_, &QTimer::timeout, this, [this] {
         ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
     });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
+    CloseOnEscapeAndCtrlW(*this);
+    connect(ui->hurdleBox, &QDoubleSpinBox::valueChanged, this, [this] {
+        hurdleTyped_ = true;
+        FollowDiscountRate(source_());
+    });
+    relayout_.setSingleShot(true);
+    relayout_.setInterval(kRelayoutDelayMs);
+    connect(&relayout_, &QTimer::timeout, this, [this] { RunGuarded([this] { ShowCharts(); }); });
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->installEventFilter(this);
+}
+
+bool RiskWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && report_) relayout_.start();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RiskWindow::RestoreLayout()
 {
-    const QSettings settings;
+    const QSettings settings = UserSettings();
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
         // Its designed size where the screen has room for it and its frame, else the screen's.
         if (const QScreen* screen = this->screen())
@@ -303,7 +361,7 @@ void RiskWindow::RestoreLayout()
 
 void RiskWindow::SaveLayout() const
 {
-    QSettings settings;
+    QSettings settings = UserSettings();
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kSplitterKey, ui->splitter->saveState());
 }
@@ -351,7 +409,8 @@ Metric RiskWindow::ShownMetric() const
                                                                            : Metric::RateOfReturn;
 }
 
-bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
+// Until its end is shown, not only while the worker runs: a run just done is still being shown.
+bool RiskWindow::IsRunning() const { return runUnderWay_; }
 
 // Closing the window ends its run: nothing keeps the cores busy for a window that is gone.
 void RiskWindow::closeEvent(QCloseEvent* event)
@@ -361,7 +420,7 @@ void RiskWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-// Keys the control in focus leaves unused: Return runs, from whichever input; Escape closes.
+// Keys the control in focus leaves unused: Return runs, from whichever input.
 void RiskWindow::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -369,9 +428,6 @@ void RiskWindow::keyPressEvent(QKeyEvent* event)
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 Run();
-                return;
-            case Qt::Key_Escape:
-                close();
                 return;
             default:
                 break;
@@ -398,12 +454,13 @@ void RiskWindow::Start()
 {
     DrawPlan plan = MakeDrawPlan(source_(), Variations(), static_cast<uint64_t>(ui->seedBox->value()),
                                  ui->drawsBox->value());
-    const double hurdle = ui->hurdleBox->value() / 100;
+    const double hurdle = Hurdle(plan.document);
     reportName_ = name_ ? name_() : QString();
     ShowNothing(QStringLiteral("Running…"), QStringLiteral("Running…"));
     cancelRequested_ = false;
     clock_.start();
     SetRunning(true);
+    runUnderWay_ = true;
     watcher_.setFuture(QtConcurrent::run([plan = std::move(plan), hurdle](QPromise<RiskReport>& promise) {
         promise.setProgressRange(0, static_cast<int>(plan.count));
         RunControl control;
@@ -418,6 +475,9 @@ void RiskWindow::Start()
 
 void RiskWindow::Finish()
 {
+    // Qt 6.4's watcher can tell a run's end twice under load; the second would find no result.
+    if (!runUnderWay_) return;
+    runUnderWay_ = false;
     SetRunning(false);
     if (cancelRequested_) {
         ShowNothing(QStringLiteral("Cancelled; nothing is shown of the run."), kChartNote);
@@ -521,10 +581,13 @@ void RiskWindow::ShowReport()
 {
     const RiskReport& report = *report_;
     ShowTable();
-    QStringList status{QString("%1 draws in %2 s, seed %3.")
+    QStringList status{QString("%1 draws in %2 s, seed %3, hurdle %4, %5.")
                            .arg(CountText(report.plan.count))
                            .arg(clock_.elapsed() / 1000.0, 0, 'f', 2)
-                           .arg(report.plan.seed)};
+                           .arg(report.plan.seed)
+                           .arg(PercentText(report.hurdle),
+                                IsProjectHurdle(report.hurdle, report.plan.document) ? tr("the discount rate")
+                                                                                     : tr("typed"))};
     for (const ErrorCount& error : report.errors)
         status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
     runStatus_ = status.join('\n');

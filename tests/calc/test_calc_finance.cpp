@@ -180,6 +180,7 @@ TEST_P(ProFormaCommand, WritesARowAYear)
         ASSERT_EQ(years.size(), 36);
         EXPECT_EQ(years[6].toObject().keys().size(), 19);
         EXPECT_TRUE(years[0].toObject()["dscr"].isNull());
+        EXPECT_EQ(json["discounting"], QJsonValue("end-of-year"));
         EXPECT_EQ(json["finance"].toObject(),
                   JsonOf(RunCalcInProcess(QStringList{"--format", "json"} + kUsCase).out).value("finance").toObject());
     } else {

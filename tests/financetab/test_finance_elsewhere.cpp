@@ -1,7 +1,7 @@
 // The finance figures beyond the Finance page: Compare and the report show them, by FinanceOf, for
-// the cases that use the finance view, and nothing of them while none does; the report's page in
-// the calculator's words.
+// the cases that use the finance view, and nothing of them while none does.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -70,7 +70,7 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-TEST_F(FinanceElsewhere, TheReportHasAFinancePageOnlyWhenTheProjectUsesIt)
+TEST_F(FinanceElsewhere, TheReportHasAFinancePartOnlyWhenTheProjectUsesIt)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     ProjectDocument document = DefaultProject();
@@ -83,13 +83,11 @@ TEST_F(FinanceElsewhere, TheReportHasAFinancePageOnlyWhenTheProjectUsesIt)
     ASSERT_EQ(WriteReport(financed, ReportOf("plant.ventaro", QDate(2027, 1, 1), document), QPageSize::A4),
               std::nullopt);
     const QString text = PdfText(financed);
-    EXPECT_EQ(text.count('\f'), 2) << text.toStdString();
     EXPECT_TRUE(text.contains("Finance view"));
-    const FinanceFigures figures = FinanceOf(RunScenario(document), document).figures;
-    EXPECT_TRUE(text.contains(QString::fromStdString("Equity rate of return, nominal and real: " +
-                                                     PercentText(figures.equityIRR.nominal) + ", " +
-                                                     PercentText(figures.equityIRR.real))))
-        << text.toStdString();
+    // The table's row: its label and FinanceOf's figure on one line.
+    const QRegularExpression row(QRegularExpression::escape(kEquityRow) + " +" +
+                                 QRegularExpression::escape(EquityRate(document)));
+    EXPECT_TRUE(text.contains(row)) << text.toStdString();
 }
 
 }  // namespace

@@ -329,6 +329,8 @@ TEST_F(FinancePageTest, TheProFormaWindowHoldsFinanceOfsRowsAndCopiesAndExportsT
     ASSERT_EQ(table.rowCount(), static_cast<int>(years.size()));
     ASSERT_EQ(table.columnCount(), 19);
     EXPECT_EQ(table.horizontalHeaderItem(18)->text(), "Equity flow (nominal M USD)");
+    testing::ShowActive(*proForma);
+    testing::ExpectOneTabStop(table);
 
     QTest::mouseClick(proForma->findChild<QPushButton*>("CopyProForma"), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -364,9 +366,12 @@ TEST_F(FinancePageTest, TheProFormaWindowHoldsFinanceOfsRowsAndCopiesAndExportsT
     EXPECT_EQ(csv.count("\r\n"), static_cast<qsizetype>(years.size()) + 1);
     EXPECT_EQ(QString::fromUtf8(csv).replace(',', '\t').remove('\r'), QApplication::clipboard()->text());
 
-    // It follows the page while it is open.
+    // It follows the page while it is open, and Ctrl+W closes it.
     TypeInto("tenorYears", "12");
     EXPECT_EQ(table.item(0, 18)->text(), QString::number(static_cast<double>(Expected().years[0].equityFlowMUSD), 'f', 2));
+    testing::ShowActive(*proForma);
+    QTest::keyClick(proForma, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(proForma->isVisible());
 }
 
 // Each control is reached by a mnemonic of its own, captions name the fields for a screen reader,
@@ -398,6 +403,12 @@ TEST_F(FinancePageTest, EveryControlHasAMnemonicOfItsOwnAndANameFromItsCaption)
         EXPECT_TRUE(captioned) << field.key;
     }
     EXPECT_GE(owners.size(), 20);
+    // A combo box is heard by its caption, its choice being its value; the figures are one Tab stop.
+    QAccessibleInterface* debt = QAccessible::queryAccessibleInterface(Find("debt"));
+    ASSERT_NE(debt, nullptr);
+    EXPECT_EQ(debt->text(QAccessible::Name), "Debt");
+    EXPECT_EQ(debt->text(QAccessible::Value), Choice("debt").currentText());
+    testing::ExpectOneTabStop(*Find<FinanceFiguresTable>("FinanceFigures"));
     // Alt and the letter of a field's caption puts the focus into it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), Find("FinancePreset"));

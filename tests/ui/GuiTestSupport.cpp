@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -93,6 +94,19 @@ QMap<QString, QString> MnemonicOwners(const QStringList& texts)
         owners[key] = text;
     }
     return owners;
+}
+
+void ExpectOneTabStop(QTableWidget& table)
+{
+    table.setFocus(Qt::TabFocusReason);
+    table.setCurrentCell(0, 0);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Right);
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(table.currentColumn(), 1);
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &table);
+    EXPECT_FALSE(table.isAncestorOf(QApplication::focusWidget()));
 }
 
 }  // namespace ventaro::testing

@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+class QTableWidget;
 class QWidget;
 
 // Readable failure messages for Qt's strings (found by argument-dependent lookup).
@@ -64,5 +65,9 @@ QMap<QString, QString> MnemonicOwners(const QStringList& texts);
 
 // Shows the window and makes it the active one, so that focus changes reach its fields.
 void ShowActive(QWidget& window);
+
+// A table of at least two rows and columns is one stop of the Tab chain: the arrow keys move
+// within it, Tab leaves it.
+void ExpectOneTabStop(QTableWidget& table);
 
 }  // namespace ventaro::testing
