@@ -17,6 +17,7 @@
 
 #include "BrokenLines.h"
 #include "Comparison.h"
+#include "FinanceComparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
 #include "keyboard/CloseKeys.h"
@@ -164,6 +165,7 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
     const QString first = names.value(0);
     AddRows(*table_, InputRows(pins), first, true);
     AddRows(*table_, MetricRows(cases), first, false);
+    AddRows(*table_, FinanceRows(cases), first, false);
     table_->resizeRowsToContents();
     if (selected >= 0 && selected < table_->columnCount()) table_->selectColumn(selected);
 
