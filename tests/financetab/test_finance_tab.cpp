@@ -395,10 +395,12 @@ TEST_F(FinancePageTest, EveryControlHasAMnemonicOfItsOwnAndANameFromItsCaption)
             captioned = true;
             // Without one only where every letter of the caption is another control's.
             if (!QKeySequence::mnemonic(label->text()).isEmpty()) continue;
-            for (const QChar letter : label->text().toUpper())
-                if (letter.isLetter())
+            for (const QChar letter : label->text().toUpper()) {
+                if (letter.isLetter()) {
                     EXPECT_TRUE(owners.contains(QKeySequence(Qt::ALT | letter.unicode()).toString()))
                         << field.key << ": " << QString(letter).toStdString() << " is free";
+                }
+            }
         }
         EXPECT_TRUE(captioned) << field.key;
     }
