@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
   appstream desktop-file-utils
-  xvfb xdotool openbox
+  xvfb xdotool openbox imagemagick
   poppler-utils
 )
 
