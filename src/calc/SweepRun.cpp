@@ -26,12 +26,6 @@ SweepRange ReadRange(const QString& argument)
     return range;
 }
 
-SweepSlice ShardOf(const SweepPlan& plan, std::pair<int, int> shard)
-{
-    const int64_t cells = plan.CellCount();
-    return {cells * (shard.first - 1) / shard.second, cells * shard.first / shard.second};
-}
-
 }  // namespace
 
 int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, const CalcStreams& streams)
@@ -40,7 +34,7 @@ int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, con
         std::vector<SweepRange> ranges;
         for (const QString& argument : request.sweeps) ranges.push_back(ReadRange(argument));
         const SweepPlan plan = MakeSweepPlan(base, ranges);
-        const SweepSlice slice = ShardOf(plan, request.shard);
+        const SweepSlice slice = ShardOf(plan, request.shard.first, request.shard.second);
         const std::optional<std::vector<SweepCell>> cells = RunSweep(plan, slice);
         const bool csv = request.format == OutputFormat::Csv;
         if (csv && request.shard.first == 1) streams.out.write(SweepCsvHeader(plan));

@@ -1,0 +1,154 @@
+#include "Runs.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CalcError.h"
+#include "CsvTable.h"
+#include "ErrorMessage.h"
+#include "Errors.h"
+#include "Interruptible.h"
+#include "JsonValues.h"
+#include "ProjectBinding.h"
+#include "ProjectFile.h"
+#include "ResultsExport.h"
+#include "RiskAnalysis.h"
+#include "RiskJson.h"
+#include "Scenario.h"
+#include "SteamFieldExport.h"
+#include "SteamFieldRun.h"
+#include "SweepRunner.h"
+#include "SweepTable.h"
+
+namespace ventaro::python {
+namespace py = pybind11;
+namespace {
+
+// As many rows at a time as the calculator writes at a time.
+constexpr std::size_t kRowsPerPiece = 4096;
+
+std::vector<SweepRange> RangesOf(const py::dict& ranges)
+{
+    std::vector<SweepRange> out;
+    for (const auto& [key, range] : ranges) {
+        const py::tuple parts = py::reinterpret_borrow<py::object>(range).cast<py::tuple>();
+        if (parts.size() != 3) throw py::value_error("a sweep's range is (from, to, steps)");
+        if (!py::isinstance<py::int_>(parts[2]) || py::isinstance<py::bool_>(parts[2]))
+            throw py::type_error("a sweep's steps are an int");
+        out.push_back({key.cast<std::string>(), SettingText(parts[0]), SettingText(parts[1]), parts[2].cast<int>()});
+    }
+    return out;
+}
+
+SweepSlice SliceOf(const SweepPlan& plan, std::optional<std::pair<int, int>> shard)
+{
+    if (!shard) return WholeGrid(plan);
+    const auto [index, count] = *shard;
+    if (count < 1 || index < 1 || index > count)
+        RaiseInputError("shard takes (I, N) with 1 <= I <= N, such as (2, 8), not (" + std::to_string(index) + ", " +
+                        std::to_string(count) + ")");
+    return ShardOf(plan, index, count);
+}
+
+}  // namespace
+
+py::object RunProject(const ProjectDocument& document)
+{
+    QByteArray json;
+    std::string error;
+    {
+        py::gil_scoped_release released;
+        const ScenarioResult result = RunScenarioWithSchedule(document);
+        if (result.ok())
+            json = ResultsJson(result);
+        else
+            error = result.error;
+    }
+    if (!error.empty()) RaiseInputError(error);
+    return JsonValue(json);
+}
+
+py::object SweepProject(const ProjectDocument& document, const py::dict& ranges,
+                        std::optional<std::pair<int, int>> shard, std::optional<int> threads)
+{
+    std::optional<SweepPlan> plan;
+    try {
+        plan = MakeSweepPlan(document, RangesOf(ranges));
+    } catch (const SweepError& error) {
+        RaiseInputError(error.what());
+    }
+    const SweepSlice slice = SliceOf(*plan, shard);
+    CsvColumns table({"error"});
+    table.ReadHeader(SweepCsvHeader(*plan));
+    std::string refused;
+    RunInterruptibly([&](const std::atomic<bool>& cancelled) {
+        SweepControl control;
+        control.threads = threads.value_or(0);
+        control.cancelled = [&cancelled] { return cancelled.load(std::memory_order_relaxed); };
+        std::optional<std::vector<SweepCell>> cells;
+        try {
+            cells = RunSweep(*plan, slice, control);
+        } catch (const SweepError& error) {
+            refused = error.what();
+            return;
+        }
+        if (!cells) return;
+        const SweepCell* const all = cells->data();
+        for (std::size_t first = 0; first < cells->size(); first += kRowsPerPiece) {
+            const std::size_t end = std::min(first + kRowsPerPiece, cells->size());
+            table.ReadRows(SweepRows(*plan, slice.begin + static_cast<int64_t>(first), all + first, all + end,
+                                     SweepTableFormat::Csv));
+        }
+    });
+    if (!refused.empty()) RaiseInputError(refused);
+    return table.Table();
+}
+
+py::object RiskOfProject(const ProjectDocument& document, int64_t draws, uint64_t seed, std::optional<double> hurdle,
+                         std::optional<int> threads)
+{
+    if (draws < kMinDraws || draws > kMaxDraws)
+        RaiseInputError("draws must be from " + std::to_string(kMinDraws) + " to " + std::to_string(kMaxDraws) +
+                        ", not " + std::to_string(draws));
+    if (seed > static_cast<uint64_t>(INT64_MAX))
+        RaiseInputError("the seed must be a whole number from 0 to 9223372036854775807, not " + std::to_string(seed));
+    QByteArray json;
+    std::string error;
+    RunInterruptibly([&](const std::atomic<bool>& cancelled) {
+        try {
+            const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, seed, draws);
+            RunControl control;
+            control.threads = threads.value_or(0);
+            control.cancelled = [&cancelled] { return cancelled.load(std::memory_order_relaxed); };
+            if (const auto report = RunRiskAnalysis(plan, hurdle.value_or(kDefaultHurdle), control))
+                json = RiskReportJson(*report);
+        } catch (const CalcError& refused) {
+            error = ShownErrorText(refused.what());  // as the calculator and the risk window say it
+        }
+    });
+    if (!error.empty()) RaiseInputError(error);
+    return JsonValue(json);
+}
+
+py::object SteamFieldOfProject(const ProjectDocument& document)
+{
+    const SteamFieldRun run = RunSteamField(document);
+    if (!run.schedule) RaiseInputError(run.error);
+    py::dict result = JsonValue(SteamFieldJson(*run.schedule));
+    CsvColumns years({"Short of demand"});
+    years.ReadRows(SteamFieldTable(*run.schedule), true);
+    result["years"] = years.Table();
+    return std::move(result);
+}
+
+py::dict ProjectKeyUnits()
+{
+    py::dict keys;
+    for (const ProjectKey& key : ProjectKeys()) keys[py::str(key.key.toStdString())] = key.unit.toStdString();
+    return keys;
+}
+
+}  // namespace ventaro::python
