@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "Interruptible.h"
-#include "JsonValues.h"
 #include "ProjectFile.h"
-#include "ResultsExport.h"
+#include "ResultsDict.h"
 #include "Scenario.h"
 
 namespace ventaro::python {
@@ -27,6 +26,9 @@ namespace {
 // often it asks about Ctrl+C.
 constexpr std::chrono::milliseconds kGather{2};
 constexpr std::chrono::milliseconds kSignalPoll{100};
+// How far the workers may run ahead of the conversion, so that the results waiting for it hold
+// a few megabytes, not one calculation for every case.
+constexpr std::size_t kAhead = 4096;
 
 struct Case {
     std::optional<ProjectDocument> project;
@@ -34,8 +36,8 @@ struct Case {
 };
 
 struct Outcome {
-    QByteArray json;    // the result line, unless error
-    std::string error;  // the line's {"error": ...}
+    std::optional<ScenarioResult> result;  // unless error
+    std::string error;                     // the line's {"error": ...}
 };
 
 Outcome OutcomeOf(const Case& item, const ProjectDocument& base, std::size_t index)
@@ -46,14 +48,14 @@ Outcome OutcomeOf(const Case& item, const ProjectDocument& base, std::size_t ind
         if (!parsed.document) return {{}, parsed.error.message.toStdString()};
         read = std::move(parsed.document);
     }
-    const ScenarioResult result = RunScenarioWithSchedule(item.project ? *item.project : *read);
+    ScenarioResult result = RunScenarioWithSchedule(item.project ? *item.project : *read);
     if (!result.ok()) return {{}, result.error};
-    return {ResultsJson(result), {}};
+    return {std::move(result), {}};
 }
 
 py::object ResultOf(const Outcome& outcome)
 {
-    if (outcome.error.empty()) return JsonValue(outcome.json);
+    if (outcome.result) return ResultsDict(*outcome.result);
     py::dict error;
     error["error"] = py::str(outcome.error);
     return std::move(error);
@@ -109,7 +111,11 @@ public:
         return from;
     }
 
-    Outcome Take(std::size_t index) { return std::move(outcomes_[index]); }
+    Outcome Take(std::size_t index)
+    {
+        converted_.store(index + 1, std::memory_order_relaxed);
+        return std::move(outcomes_[index]);
+    }
     std::exception_ptr failure() const { return failure_; }
 
 private:
@@ -117,6 +123,8 @@ private:
     {
         try {
             for (std::size_t i; !stop_.load(std::memory_order_relaxed) && (i = next_.fetch_add(1)) < cases_.size();) {
+                while (i >= converted_.load(std::memory_order_relaxed) + kAhead && !stop_.load())
+                    std::this_thread::sleep_for(kGather);
                 outcomes_[i] = OutcomeOf(cases_[i], base_, i);
                 done_[i].store(true, std::memory_order_release);
             }
@@ -134,6 +142,7 @@ private:
     std::vector<Outcome> outcomes_;
     std::unique_ptr<std::atomic<bool>[]> done_;
     std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> converted_{0};
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable finished_;
@@ -153,6 +162,15 @@ py::list RunBatch(const py::iterable& items, std::optional<int> threads, const P
     const int count = static_cast<int>(std::min<std::size_t>(std::max(wanted, 1), cases.size()));
 
     BatchWork work(cases, base);  // its workers are joined however this ends
+    // The results hold no cycles: the collector, which would walk every dict made so far again
+    // and again, waits until they are all made.
+    struct Collector {
+        const bool was = PyGC_Disable() != 0;
+        ~Collector()
+        {
+            if (was) PyGC_Enable();
+        }
+    } collector;
     bool raised = false;
     {
         py::gil_scoped_release released;

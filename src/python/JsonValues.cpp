@@ -5,10 +5,18 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace ventaro::python {
 namespace py = pybind11;
 namespace {
+
+// Keys longer than this are not kept: no result of the engine's has one, and a document of
+// another's could bring many.
+constexpr std::ptrdiff_t kLongestKept = 64;
+constexpr std::size_t kMostKept = 1024;
 
 class JsonReader {
 public:
@@ -82,7 +90,7 @@ private:
         }
         for (;;) {
             if (Next() != '"') Fail();
-            py::object key = String();
+            py::object key = Key();
             Expect(':');
             py::object value = Value();
             if (PyDict_SetItem(dict.ptr(), key.ptr(), value.ptr()) != 0) throw py::error_already_set();
@@ -93,21 +101,51 @@ private:
         }
     }
 
+    // The items are gathered first, so the list is made once at its size.
     py::object Array()
     {
         ++p_;
-        py::list list;
+        std::vector<py::object> items;
         if (Next() == ']') {
             ++p_;
-            return std::move(list);
+        } else {
+            for (;;) {
+                items.push_back(Value());
+                const char c = Next();
+                ++p_;
+                if (c == ']') break;
+                if (c != ',') Fail();
+            }
         }
-        for (;;) {
-            list.append(Value());
-            const char c = Next();
-            ++p_;
-            if (c == ']') return std::move(list);
-            if (c != ',') Fail();
-        }
+        py::list list(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), items[i].release().ptr());
+        return std::move(list);
+    }
+
+    // A key without escapes is taken from the keys met before, interned: the engine's results
+    // repeat the same few dozen keys, and a key that is met again brings its hash with it.
+    py::object Key()
+    {
+        const char* start = p_ + 1;
+        const char* close = start;
+        while (close != end_ && *close != '"' && *close != '\\') ++close;
+        if (close == end_ || *close != '"' || close - start > kLongestKept) return String();
+        p_ = close + 1;
+        // Each view is of its key's own text, which lives as long as the key.
+        static std::unordered_map<std::string_view, PyObject*> kept;
+        const std::string_view name(start, static_cast<std::size_t>(close - start));
+        if (const auto found = kept.find(name); found != kept.end())
+            return py::reinterpret_borrow<py::object>(found->second);
+        py::object key = Text(start, name.size());
+        if (kept.size() >= kMostKept) return key;
+        PyObject* held = key.release().ptr();
+        PyUnicode_InternInPlace(&held);
+        Py_ssize_t size = 0;
+        const char* text = PyUnicode_AsUTF8AndSize(held, &size);
+        if (!text) throw py::error_already_set();
+        kept.emplace(std::string_view(text, static_cast<std::size_t>(size)), held);  // held for good
+        return py::reinterpret_borrow<py::object>(held);
     }
 
     static py::object Text(const char* data, std::size_t size)

@@ -14,7 +14,7 @@
 #include "JsonValues.h"
 #include "ProjectBinding.h"
 #include "ProjectFile.h"
-#include "ResultsExport.h"
+#include "ResultsDict.h"
 #include "RiskAnalysis.h"
 #include "RiskJson.h"
 #include "Scenario.h"
@@ -57,18 +57,13 @@ SweepSlice SliceOf(const SweepPlan& plan, std::optional<std::pair<int, int>> sha
 
 py::object RunProject(const ProjectDocument& document)
 {
-    QByteArray json;
-    std::string error;
+    std::optional<ScenarioResult> result;
     {
         py::gil_scoped_release released;
-        const ScenarioResult result = RunScenarioWithSchedule(document);
-        if (result.ok())
-            json = ResultsJson(result);
-        else
-            error = result.error;
+        result = RunScenarioWithSchedule(document);
     }
-    if (!error.empty()) RaiseInputError(error);
-    return JsonValue(json);
+    if (!result->ok()) RaiseInputError(result->error);
+    return ResultsDict(*result);
 }
 
 py::object SweepProject(const ProjectDocument& document, const py::dict& ranges,
