@@ -24,7 +24,8 @@ PYBIND11_MODULE(_ventaro, module)
 
     module.def("run", &RunProject, py::arg("project"),
                R"(Runs the project as Calculate does and returns the dict that
-`ventaro-calc --format json` prints for it, equal value for value (every float the same double).
+`ventaro-calc --format json` prints for it, equal value for value (every float the same double;
+a figure is a float even where the JSON's text shows it whole, "220" for 220.0).
 
 Money in M USD, prices in USD per kWh, rates of return as fractions per year (None where there is
 none), years counted from 1 (the first construction year); "projectCashFlowMUSD" and
