@@ -62,13 +62,14 @@ QString PathOf(py::handle path)
 
 void AddProject(py::module_& module)
 {
-    py::class_<ProjectDocument>(module, "Project", R"(A geothermal project: every input as the text the window shows.
+    py::class_<ProjectDocument> project(module, "Project", R"(A geothermal project: every input as the text the window shows.
 
 Project() holds the start-up defaults; Project.load(path) reads a .ventaro file. Change an
 input with set(key, value), which takes the keys and rules of ventaro-calc --set (ventaro.keys()
 lists them with their units). Projects compare equal when every input is the same; they pickle
-as their file's text.)")
-        .def(py::init(&DefaultProject), "The start-up defaults, as the window opens.")
+as their file's text.)");
+    project.attr("__module__") = "ventaro";  // where users find it, and pickle looks for it
+    project.def(py::init(&DefaultProject), "The start-up defaults, as the window opens.")
         .def_static("load", &Loaded, py::arg("path"),
                     R"(Reads a project file (any format version); raises FileError naming the file and
 the fault when it cannot be read or is no project.)")
