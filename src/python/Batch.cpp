@@ -151,6 +151,31 @@ private:
     std::vector<std::thread> workers_;
 };
 
+// One thread: the calling thread runs the cases itself, a few at a time with the GIL released,
+// and turns each into its dict at once, so a result's memory is used again by the next case.
+bool RunOnCallingThread(const std::vector<Case>& cases, const ProjectDocument& base, py::list& results)
+{
+    constexpr std::size_t kStep = 16;
+    std::vector<Outcome> outcomes(kStep);
+    auto asked = std::chrono::steady_clock::now();
+    for (std::size_t first = 0; first < cases.size(); first += kStep) {
+        const std::size_t end = std::min(first + kStep, cases.size());
+        {
+            py::gil_scoped_release released;
+            for (std::size_t i = first; i < end; ++i) outcomes[i - first] = OutcomeOf(cases[i], base, i);
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            PyList_SET_ITEM(results.ptr(), static_cast<Py_ssize_t>(i), ResultOf(outcomes[i - first]).release().ptr());
+            outcomes[i - first] = {};
+        }
+        if (std::chrono::steady_clock::now() - asked >= kSignalPoll) {
+            if (PyErr_CheckSignals() != 0) return false;
+            asked = std::chrono::steady_clock::now();
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 py::list RunBatch(const py::iterable& items, std::optional<int> threads, const ProjectDocument& base)
@@ -161,7 +186,6 @@ py::list RunBatch(const py::iterable& items, std::optional<int> threads, const P
     const int wanted = threads.value_or(0) > 0 ? *threads : static_cast<int>(std::thread::hardware_concurrency());
     const int count = static_cast<int>(std::min<std::size_t>(std::max(wanted, 1), cases.size()));
 
-    BatchWork work(cases, base);  // its workers are joined however this ends
     // The results hold no cycles: the collector, which would walk every dict made so far again
     // and again, waits until they are all made.
     struct Collector {
@@ -171,6 +195,11 @@ py::list RunBatch(const py::iterable& items, std::optional<int> threads, const P
             if (was) PyGC_Enable();
         }
     } collector;
+    if (count == 1) {
+        if (!RunOnCallingThread(cases, base, results)) throw py::error_already_set();
+        return results;
+    }
+    BatchWork work(cases, base);  // its workers are joined however this ends
     bool raised = false;
     {
         py::gil_scoped_release released;
