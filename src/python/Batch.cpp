@@ -35,12 +35,17 @@ struct Case {
     QByteArray line;  // a dict as its --batch line, when no project
 };
 
+template <typename Results>
 struct Outcome {
-    std::optional<ScenarioResult> result;  // unless error
-    std::string error;                     // the line's {"error": ...}
+    std::optional<Results> result;  // unless error
+    std::string error;              // the line's {"error": ...}
 };
+// On the calling thread the run itself; from a worker its members as recorded there.
+using RunOutcome = Outcome<ScenarioResult>;
+using RecordedOutcome = Outcome<RecordedResults>;
 
-Outcome OutcomeOf(const Case& item, const ProjectDocument& base, std::size_t index)
+template <typename Results>
+Outcome<Results> OutcomeOf(const Case& item, const ProjectDocument& base, std::size_t index)
 {
     std::optional<ProjectDocument> read;
     if (!item.project) {
@@ -50,12 +55,16 @@ Outcome OutcomeOf(const Case& item, const ProjectDocument& base, std::size_t ind
     }
     ScenarioResult result = RunScenarioWithSchedule(item.project ? *item.project : *read);
     if (!result.ok()) return {{}, result.error};
-    return {std::move(result), {}};
+    return {Results(std::move(result)), {}};
 }
 
-py::object ResultOf(const Outcome& outcome)
+py::dict DictOf(const ScenarioResult& result) { return ResultsDict(result); }
+py::dict DictOf(const RecordedResults& result) { return result.Dict(); }
+
+template <typename Results>
+py::object ResultOf(const Outcome<Results>& outcome)
 {
-    if (outcome.result) return ResultsDict(*outcome.result);
+    if (outcome.result) return DictOf(*outcome.result);
     py::dict error;
     error["error"] = py::str(outcome.error);
     return std::move(error);
@@ -111,7 +120,7 @@ public:
         return from;
     }
 
-    Outcome Take(std::size_t index)
+    RecordedOutcome Take(std::size_t index)
     {
         converted_.store(index + 1, std::memory_order_relaxed);
         return std::move(outcomes_[index]);
@@ -125,7 +134,7 @@ private:
             for (std::size_t i; !stop_.load(std::memory_order_relaxed) && (i = next_.fetch_add(1)) < cases_.size();) {
                 while (i >= converted_.load(std::memory_order_relaxed) + kAhead && !stop_.load())
                     std::this_thread::sleep_for(kGather);
-                outcomes_[i] = OutcomeOf(cases_[i], base_, i);
+                outcomes_[i] = OutcomeOf<RecordedResults>(cases_[i], base_, i);
                 done_[i].store(true, std::memory_order_release);
             }
         } catch (...) {
@@ -139,7 +148,7 @@ private:
 
     const std::vector<Case>& cases_;
     const ProjectDocument& base_;
-    std::vector<Outcome> outcomes_;
+    std::vector<RecordedOutcome> outcomes_;
     std::unique_ptr<std::atomic<bool>[]> done_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> converted_{0};
@@ -156,13 +165,13 @@ private:
 bool RunOnCallingThread(const std::vector<Case>& cases, const ProjectDocument& base, py::list& results)
 {
     constexpr std::size_t kStep = 16;
-    std::vector<Outcome> outcomes(kStep);
+    std::vector<RunOutcome> outcomes(kStep);
     auto asked = std::chrono::steady_clock::now();
     for (std::size_t first = 0; first < cases.size(); first += kStep) {
         const std::size_t end = std::min(first + kStep, cases.size());
         {
             py::gil_scoped_release released;
-            for (std::size_t i = first; i < end; ++i) outcomes[i - first] = OutcomeOf(cases[i], base, i);
+            for (std::size_t i = first; i < end; ++i) outcomes[i - first] = OutcomeOf<ScenarioResult>(cases[i], base, i);
         }
         for (std::size_t i = first; i < end; ++i) {
             PyList_SET_ITEM(results.ptr(), static_cast<Py_ssize_t>(i), ResultOf(outcomes[i - first]).release().ptr());

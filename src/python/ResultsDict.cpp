@@ -1,10 +1,10 @@
 #include "ResultsDict.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
 
-#include "ResultsExport.h"
 #include "StoredYears.h"
 
 namespace ventaro::python {
@@ -44,6 +44,16 @@ public:
     }
     void Whole(const char* key, int64_t value) override { Put(key, py::int_(value)); }
     void Word(const char* key, const char* word) override { Put(key, py::str(word)); }
+    void Values(const char* key, const double* values, int64_t count)
+    {
+        py::list list(static_cast<std::size_t>(count));
+        for (int64_t i = 0; i < count; ++i) {
+            PyObject* number = PyFloat_FromDouble(values[i]);
+            if (!number) throw py::error_already_set();
+            PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), number);
+        }
+        Put(key, list);
+    }
     void Flow(const char* key, const DArray& flow, int32_t years) override
     {
         py::list values(static_cast<std::size_t>(std::max(years, 0)));
@@ -65,6 +75,45 @@ private:
 };
 
 }  // namespace
+
+RecordedResults::RecordedResults(const ScenarioResult& result)
+{
+    members_.reserve(32);
+    flows_.reserve(2 * static_cast<std::size_t>(std::max(result.state.TotalYears, 0)));
+    WriteResults(result, *this);
+}
+
+void RecordedResults::Open(const char* key) { members_.push_back({Kind::Open, key, nullptr, 0, 0, 0}); }
+void RecordedResults::Close() { members_.push_back({Kind::Close, nullptr, nullptr, 0, 0, 0}); }
+void RecordedResults::Figure(const char* key, double value)
+{
+    members_.push_back({Kind::Figure, key, nullptr, value, 0, 0});
+}
+void RecordedResults::Whole(const char* key, int64_t value) { members_.push_back({Kind::Whole, key, nullptr, 0, value, 0}); }
+void RecordedResults::Word(const char* key, const char* word) { members_.push_back({Kind::Word, key, word, 0, 0, 0}); }
+void RecordedResults::Flow(const char* key, const DArray& flow, int32_t years)
+{
+    const std::size_t first = flows_.size();
+    ForEachStoredYear(flow, years, [this](int32_t, long double, double stored) { flows_.push_back(stored); });
+    members_.push_back({Kind::Flow, key, nullptr, 0, static_cast<int64_t>(flows_.size() - first), first});
+}
+
+py::dict RecordedResults::Dict() const
+{
+    py::dict top;
+    DictResultsWriter writer(top);
+    for (const Member& member : members_) {
+        switch (member.kind) {
+            case Kind::Open: writer.Open(member.key); break;
+            case Kind::Close: writer.Close(); break;
+            case Kind::Figure: writer.Figure(member.key, member.figure); break;
+            case Kind::Whole: writer.Whole(member.key, member.whole); break;
+            case Kind::Word: writer.Word(member.key, member.word); break;
+            case Kind::Flow: writer.Values(member.key, flows_.data() + member.first, member.whole); break;
+        }
+    }
+    return top;
+}
 
 py::dict ResultsDict(const ScenarioResult& result)
 {

@@ -4,10 +4,42 @@
 // every float is the double the JSON's shortest text reads back to. The GIL must be held.
 #include <pybind11/pybind11.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "ResultsExport.h"
 #include "Scenario.h"
 
 namespace ventaro::python {
 
 pybind11::dict ResultsDict(const ScenarioResult& result);
+
+// The lister's members kept in two small blocks, on a worker thread without the GIL, so that the
+// run's own memory is freed where it was taken and the thread that makes the dict reads only these.
+class RecordedResults : public ResultsWriter {
+public:
+    explicit RecordedResults(const ScenarioResult& result);
+    pybind11::dict Dict() const;
+
+    void Open(const char* key) override;
+    void Close() override;
+    void Figure(const char* key, double value) override;
+    void Whole(const char* key, int64_t value) override;
+    void Word(const char* key, const char* word) override;
+    void Flow(const char* key, const DArray& flow, int32_t years) override;
+
+private:
+    enum class Kind : uint8_t { Open, Close, Figure, Whole, Word, Flow };
+    struct Member {
+        Kind kind;
+        const char* key;   // the lister's literals
+        const char* word;  // of a Word, a literal too
+        double figure;
+        int64_t whole;     // of a Whole; of a Flow its years, from `first` in flows_
+        std::size_t first;
+    };
+    std::vector<Member> members_;
+    std::vector<double> flows_;
+};
 
 }  // namespace ventaro::python
