@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "FinanceCommand.h"
 #include "JsonText.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
@@ -28,7 +29,9 @@ QByteArray BatchCaseResult(const QByteArray& line, const ProjectDocument& base, 
     if (!read.document) return ErrorLine(read.error.message.toStdString());
     const ScenarioResult result = RunScenarioWithSchedule(*read.document);
     if (!result.ok()) return ErrorLine(result.error);
-    return ResultsJson(result);
+    const FinanceOutcome finance = FinanceOutcomeOf(result, *read.document);
+    if (finance.status != kExitOk) return ErrorLine(finance.error);
+    return ResultsJson(result, finance.result ? &finance.result->figures : nullptr);
 }
 
 std::optional<StreamFault> RunBatch(const ProjectDocument& base, QIODevice& in, QIODevice& out)

@@ -8,12 +8,12 @@
 #include "CalcError.h"
 #include "CalcOptions.h"
 #include "ErrorMessage.h"
+#include "FinanceCommand.h"
 #include "KeyList.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
 #include "RiskJson.h"
 #include "Scenario.h"
-#include "KeyList.h"
 #include "SteamFieldCommand.h"
 #include "SweepRun.h"
 
@@ -59,11 +59,17 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
         streams.err.write(QByteArray::fromStdString(result.error) + '\n');
         return kExitCalculationError;
     }
+    const FinanceOutcome finance = FinanceOutcomeOf(result, document);
+    if (finance.status != kExitOk) {
+        streams.err.write(QByteArray::fromStdString(finance.error) + '\n');
+        return finance.status;
+    }
+    const FinanceFigures* figures = finance.result ? &finance.result->figures : nullptr;
     switch (format) {
         case OutputFormat::Text:
-            return Write(streams, ResultsText(result));
+            return Write(streams, ResultsText(result, figures));
         case OutputFormat::Json:
-            return Write(streams, ResultsJson(result) + '\n');
+            return Write(streams, ResultsJson(result, figures) + '\n');
         case OutputFormat::Csv:
             return Write(streams, CashFlowCsv(result));
     }
@@ -102,6 +108,11 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     if (!request->sweeps.isEmpty()) return RunSweepCommand(*base.document, *request, streams);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
     if (request->steamField) return RunSteamFieldCommand(*base.document, request->format, streams);
+    if (request->finance) {
+        const FinanceCommandOutput output = FinanceCommand(*base.document, request->format);
+        if (!output.error.isEmpty()) streams.err.write(output.error);
+        return Write(streams, output.out, output.status);
+    }
     return RunOnce(*base.document, request->format, streams);
 }
 

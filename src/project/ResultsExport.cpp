@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "FinanceExport.h"
 #include "MetricTexts.h"
 #include "ResultTexts.h"
 #include "RoundTripText.h"
@@ -108,6 +109,11 @@ public:
         out_ += word;
         out_ += '"';
     }
+    void Json(const char* key, const QByteArray& json) override
+    {
+        Key(key);
+        out_ += json;
+    }
     void Flow(const char* key, const DArray& flow, int32_t years) override
     {
         Key(key);
@@ -207,7 +213,7 @@ QByteArray ResultsTable(const ScenarioResult& result)
     return out;
 }
 
-void WriteResults(const ScenarioResult& result, ResultsWriter& writer)
+void WriteResults(const ScenarioResult& result, ResultsWriter& writer, const FinanceFigures* finance)
 {
     const ProjectState& state = result.state;
     const ExplorationResult& exploration = result.exploration;
@@ -221,20 +227,21 @@ void WriteResults(const ScenarioResult& result, ResultsWriter& writer)
     WriteValue(writer, result.value);
     writer.Flow("projectCashFlowMUSD", state.CashFlow, state.TotalYears);
     writer.Flow("explorationCashFlowMUSD", exploration.ExpFlow, state.TotalYears);
+    if (finance) writer.Json("finance", FinanceFiguresJson(*finance));
 }
 
-QByteArray ResultsJson(const ScenarioResult& result)
+QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance)
 {
     QByteArray out;
     out.reserve(256 + result.state.TotalYears * 48);
     out += '{';
     JsonResultsWriter writer(out);
-    WriteResults(result, writer);
+    WriteResults(result, writer, finance);
     out += '}';
     return out;
 }
 
-QByteArray ResultsText(const ScenarioResult& result)
+QByteArray ResultsText(const ScenarioResult& result, const FinanceFigures* finance)
 {
     const ProjectState& state = result.state;
     const ExplorationResult& exploration = result.exploration;
@@ -248,6 +255,10 @@ QByteArray ResultsText(const ScenarioResult& result)
         AppendLine(out, ListingText(state.CashFlow, exploration.ExpFlow, state.TotalYears));
     out += '\n';
     out += ValueLines(result.value).c_str();
+    if (finance) {
+        out += "\nFinance view (money of each year)\n";
+        out += FinanceLines(*finance).c_str();
+    }
     return out;
 }
 

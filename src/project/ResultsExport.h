@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "ProForma.h"
 #include "Scenario.h"
 #include "model.h"
 
@@ -33,8 +34,9 @@ QByteArray ResultsTable(const ScenarioResult& result);
 // {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh", "project": {"npvMUSD", "paybackYears",
 // "discountedPaybackYears", "profitabilityIndex"}, "exploration": {the same}, and with the steam
 // field's schedule in use "steamFieldSchedule": {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh",
-// "project": {the same four}}} (null where there is none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)}.
-QByteArray ResultsJson(const ScenarioResult& result);
+// "project": {the same four}}} (null where there is none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)},
+// and "finance": {FinanceFiguresJson} last where `finance` is given (FinanceExport.h).
+QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance = nullptr);
 
 // The members of ResultsJson, in its order, for a writer of any form: the JSON text above, the
 // Python module's dicts. An object member opens, takes its own members and closes; NaN is a
@@ -49,13 +51,16 @@ public:
     virtual void Word(const char* key, const char* word) = 0;
     // Years 1..years of `flow`, each as it is stored (StoredYears.h).
     virtual void Flow(const char* key, const DArray& flow, int32_t years) = 0;
+    // A member whose value is a JSON text of its own (the finance view's figures).
+    virtual void Json(const char* key, const QByteArray& json) = 0;
 };
 // The members only: the writer holds the outermost object itself.
-void WriteResults(const ScenarioResult& result, ResultsWriter& writer);
+void WriteResults(const ScenarioResult& result, ResultsWriter& writer, const FinanceFigures* finance = nullptr);
 
 // What the window shows in words: the project chart's title and foot line, the exploration
 // chart's title and foot line, an empty line and the yearly listing, then an empty line and the
-// investor's figures; every line ends in "\n".
-QByteArray ResultsText(const ScenarioResult& result);
+// investor's figures; every line ends in "\n". Where `finance` is given, an empty line and the
+// finance view's figures (FinanceLines) follow.
+QByteArray ResultsText(const ScenarioResult& result, const FinanceFigures* finance = nullptr);
 
 }  // namespace ventaro

@@ -16,6 +16,7 @@
 #include "Interruptible.h"
 #include "ProjectFile.h"
 #include "ResultsDict.h"
+#include "FinanceRun.h"
 #include "Scenario.h"
 
 namespace ventaro::python {
@@ -40,8 +41,18 @@ struct Outcome {
     std::optional<Results> result;  // unless error
     std::string error;              // the line's {"error": ...}
 };
-// On the calling thread the run itself; from a worker its members as recorded there.
-using RunOutcome = Outcome<ScenarioResult>;
+// On the calling thread the run and its finance view themselves; from a worker their members as
+// recorded there.
+struct Run {
+    Run(ScenarioResult run, const FinanceFigures* figures) : result(std::move(run))
+    {
+        if (figures) finance = *figures;
+    }
+    ScenarioResult result;
+    std::optional<FinanceFigures> finance;
+};
+
+using RunOutcome = Outcome<Run>;
 using RecordedOutcome = Outcome<RecordedResults>;
 
 template <typename Results>
@@ -53,12 +64,16 @@ Outcome<Results> OutcomeOf(const Case& item, const ProjectDocument& base, std::s
         if (!parsed.document) return {{}, parsed.error.message.toStdString()};
         read = std::move(parsed.document);
     }
-    ScenarioResult result = RunScenarioWithSchedule(item.project ? *item.project : *read);
+    const ProjectDocument& document = item.project ? *item.project : *read;
+    ScenarioResult result = RunScenarioWithSchedule(document);
     if (!result.ok()) return {{}, result.error};
-    return {Results(std::move(result)), {}};
+    if (!document.finance) return {Results(std::move(result), nullptr), {}};
+    const FinanceAttempt finance = TryFinanceOf(result, document);
+    if (!finance.result) return {{}, finance.error};
+    return {Results(std::move(result), &finance.result->figures), {}};
 }
 
-py::dict DictOf(const ScenarioResult& result) { return ResultsDict(result); }
+py::dict DictOf(const Run& run) { return ResultsDict(run.result, run.finance ? &*run.finance : nullptr); }
 py::dict DictOf(const RecordedResults& result) { return result.Dict(); }
 
 template <typename Results>
@@ -171,7 +186,7 @@ bool RunOnCallingThread(const std::vector<Case>& cases, const ProjectDocument& b
         const std::size_t end = std::min(first + kStep, cases.size());
         {
             py::gil_scoped_release released;
-            for (std::size_t i = first; i < end; ++i) outcomes[i - first] = OutcomeOf<ScenarioResult>(cases[i], base, i);
+            for (std::size_t i = first; i < end; ++i) outcomes[i - first] = OutcomeOf<Run>(cases[i], base, i);
         }
         for (std::size_t i = first; i < end; ++i) {
             PyList_SET_ITEM(results.ptr(), static_cast<Py_ssize_t>(i), ResultOf(outcomes[i - first]).release().ptr());

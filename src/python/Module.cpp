@@ -31,7 +31,8 @@ Money in M USD, prices in USD per kWh, rates of return as fractions per year (No
 none), years counted from 1 (the first construction year); "projectCashFlowMUSD" and
 "explorationCashFlowMUSD" hold one after-tax flow a year. The investor's figures under "value" are
 at the project's "discountRate" and "discounting" (end-of-year: year 1 discounted once), both given
-beside them. Raises InputError with the window's message when the calculation fails.)");
+beside them; where the project uses the finance view, its figures follow as "finance" (see
+pro_forma()). Raises InputError with the window's message when the calculation fails.)");
 
     module.def("batch", &RunBatch, py::arg("projects"), py::arg("threads") = py::none(),
                py::arg("base") = DefaultProject(),
@@ -76,6 +77,17 @@ percentiles P10, P50 and P90, the mean, the chance of reaching the hurdle by the
 at the hurdle rate, the counts and the tornado rows (widest swing first); the same for the NPV
 (M USD, at the project's discount rate) and the break-even price (USD per kWh). Rates are
 fractions per year; None where there is no figure. Ctrl+C stops the run within a second.)");
+
+    module.def("pro_forma", &ProFormaOfProject, py::arg("project"),
+               R"(The finance view's pro forma, as `ventaro-calc --finance`, whether or not the project uses the view.
+
+Returns {"years": the yearly table of --format csv (a DataFrame or a dict of NumPy arrays; one
+row a year from 1, the first construction year; money in M USD of each row's own year, nominal),
+"finance": the figures of --format json (rates nominal and real as fractions per year, NPVs in
+M USD at the nominal discount rate and the project's discounting, the levelised cost and the
+break-even price in USD per kWh, the debt's figures and the bridge from the project's rate to the
+equity's)}. The figures are the same as run()'s "finance" member. Raises InputError for a refused
+finance field or a calculation that fails, with the calculator's message.)");
 
     module.def("steam_field", &SteamFieldOfProject, py::arg("project"),
                R"(The steam field's make-up schedule, as `ventaro-calc --steam-field`.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "JsonValues.h"
 #include "StoredYears.h"
 
 namespace ventaro::python {
@@ -65,6 +66,8 @@ public:
         Put(key, values);
     }
 
+    void Json(const char* key, const QByteArray& json) override { Put(key, JsonValue(json)); }
+
 private:
     void Put(const char* key, py::handle value)
     {
@@ -76,11 +79,11 @@ private:
 
 }  // namespace
 
-RecordedResults::RecordedResults(const ScenarioResult& result)
+RecordedResults::RecordedResults(const ScenarioResult& result, const FinanceFigures* finance)
 {
     members_.reserve(32);
     flows_.reserve(2 * static_cast<std::size_t>(std::max(result.state.TotalYears, 0)));
-    WriteResults(result, *this);
+    WriteResults(result, *this, finance);
 }
 
 void RecordedResults::Open(const char* key) { members_.push_back({Kind::Open, key, nullptr, 0, 0, 0}); }
@@ -98,6 +101,12 @@ void RecordedResults::Flow(const char* key, const DArray& flow, int32_t years)
     members_.push_back({Kind::Flow, key, nullptr, 0, static_cast<int64_t>(flows_.size() - first), first});
 }
 
+void RecordedResults::Json(const char* key, const QByteArray& json)
+{
+    members_.push_back({Kind::Json, key, nullptr, 0, static_cast<int64_t>(jsons_.size()), 0});
+    jsons_.push_back(json);
+}
+
 py::dict RecordedResults::Dict() const
 {
     py::dict top;
@@ -110,16 +119,17 @@ py::dict RecordedResults::Dict() const
             case Kind::Whole: writer.Whole(member.key, member.whole); break;
             case Kind::Word: writer.Word(member.key, member.word); break;
             case Kind::Flow: writer.Values(member.key, flows_.data() + member.first, member.whole); break;
+            case Kind::Json: writer.Json(member.key, jsons_[static_cast<std::size_t>(member.whole)]); break;
         }
     }
     return top;
 }
 
-py::dict ResultsDict(const ScenarioResult& result)
+py::dict ResultsDict(const ScenarioResult& result, const FinanceFigures* finance)
 {
     py::dict top;
     DictResultsWriter writer(top);
-    WriteResults(result, writer);
+    WriteResults(result, writer, finance);
     return top;
 }
 

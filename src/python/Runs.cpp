@@ -9,6 +9,8 @@
 #include "CalcError.h"
 #include "CsvTable.h"
 #include "ErrorMessage.h"
+#include "FinanceExport.h"
+#include "FinanceRun.h"
 #include "Errors.h"
 #include "Interruptible.h"
 #include "JsonValues.h"
@@ -58,12 +60,34 @@ SweepSlice SliceOf(const SweepPlan& plan, std::optional<std::pair<int, int>> sha
 py::object RunProject(const ProjectDocument& document)
 {
     std::optional<ScenarioResult> result;
+    FinanceAttempt finance;
     {
         py::gil_scoped_release released;
         result = RunScenarioWithSchedule(document);
+        if (result->ok() && document.finance) finance = TryFinanceOf(*result, document);
     }
     if (!result->ok()) RaiseInputError(result->error);
-    return ResultsDict(*result);
+    if (document.finance && !finance.result) RaiseInputError(finance.error);
+    return ResultsDict(*result, finance.result ? &finance.result->figures : nullptr);
+}
+
+py::object ProFormaOfProject(const ProjectDocument& document)
+{
+    std::optional<ScenarioResult> run;
+    FinanceAttempt finance;
+    {
+        py::gil_scoped_release released;
+        run = RunScenario(document);
+        if (run->ok()) finance = TryFinanceOf(*run, document);
+    }
+    if (!run->ok()) RaiseInputError(run->error);
+    if (!finance.result) RaiseInputError(finance.error);
+    py::dict result;
+    CsvColumns years({});
+    years.ReadRows(ProFormaTable(finance.result->years), true);
+    result["years"] = years.Table();
+    result["finance"] = JsonValue(FinanceFiguresJson(finance.result->figures));
+    return std::move(result);
 }
 
 py::object SweepProject(const ProjectDocument& document, const py::dict& ranges,

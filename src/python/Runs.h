@@ -26,6 +26,9 @@ pybind11::object RiskOfProject(const ProjectDocument& document, int64_t draws, u
 // The dict of `ventaro-calc --steam-field --format json`, its "years" the table of --format csv.
 pybind11::object SteamFieldOfProject(const ProjectDocument& document);
 
+// The dict of `ventaro-calc --finance --format json`, its "years" the table of --format csv.
+pybind11::object ProFormaOfProject(const ProjectDocument& document);
+
 // Every key that Project.set takes, with its unit.
 pybind11::dict ProjectKeyUnits();
 

@@ -75,3 +75,34 @@ def test_steam_field_refuses_as_calculator(calc):
     with pytest.raises(ventaro.InputError) as raised:
         ventaro.steam_field(project)
     assert str(raised.value) == expected.message()
+
+
+@pytest.mark.parametrize("settings", [[], ["finance.debt=dscr", "finance.credit=itc", "finance.inflationRate=0.025"]],
+                         ids=["neutral view", "debt and credit"])
+def test_pro_forma_equals_calculator(calc, same, settings):
+    args = ["--finance"]
+    project = ventaro.Project()
+    for setting in settings:
+        args += ["--set", setting]
+        project.set(*setting.split("=", 1))
+    pro_forma = ventaro.pro_forma(project)
+    same(pro_forma["finance"], calc(*args, "--format", "json").json()["finance"])
+    rows = list(csv.reader(io.StringIO(calc(*args, "--format", "csv").out, newline="")))
+    years = pro_forma["years"]
+    assert list(years.columns) == rows[0] and len(years) == len(rows) - 1
+    for i, name in enumerate(rows[0]):
+        want = np.array([float(row[i]) if row[i] else np.nan for row in rows[1:]])
+        assert years[name].to_numpy().tobytes() == want.tobytes(), name
+    if settings:
+        same(ventaro.run(project)["finance"], pro_forma["finance"])
+
+
+def test_pro_forma_refuses_as_calculator(calc):
+    expected = calc("--finance", "--set", "finance.debt=share", "--set", "finance.debtShare=1.5")
+    assert expected.status == 2
+    project = ventaro.Project()
+    project.set("finance.debt", "share")
+    project.set("finance.debtShare", 1.5)
+    with pytest.raises(ventaro.InputError) as raised:
+        ventaro.pro_forma(project)
+    assert str(raised.value) == expected.message()

@@ -15,6 +15,8 @@ LINES = [
     {"constructionYears": 9},
     {},
     {"discounting": "first-year-undiscounted", "discountRate": 0.1},
+    {"finance": {"debt": "share", "debtShare": "0.5"}},
+    {"finance": {"debt": "share", "debtShare": "2"}},
 ]
 
 

@@ -24,6 +24,13 @@ CASES = [
     ("unknown key", None, [("capacity", "80")]),
     ("bad construction years", None, [("constructionYears", 9)]),
     ("no number in a file", ({"capacityMW": "lots"}, 1), []),
+    ("finance view, debt by share", None, [("finance.debt", "share"), ("finance.debtShare", 0.6),
+                                          ("finance.inflationRate", 0.02)]),
+    ("finance view, credits and depreciation", None, [("finance.credit", "ptc"), ("finance.depreciation", "macrs5"),
+                                                     ("finance.lossTreatment", "carriedForward")]),
+    ("finance view in a file", ({"finance": {"debt": "dscr", "targetDSCR": "1.4"}}, 5), []),
+    ("unread finance field", None, [("finance.debtShare", "most")]),
+    ("finance field out of range", None, [("finance.debt", "share"), ("finance.debtShare", 1.5)]),
 ]
 
 

@@ -81,7 +81,7 @@ TEST(PinnedScenarios, ComeAfterTheProjectsKeysWhichAreWrittenAsWithoutThem)
 TEST(PinnedScenarios, AVersionTwoFileOpensUnchanged)
 {
     std::string versionTwo = SerializeProject(DefaultProject()).toStdString();
-    versionTwo.replace(versionTwo.find("\"version\": 4"), 12, "\"version\": 2");
+    versionTwo.replace(versionTwo.find("\"version\": 5"), 12, "\"version\": 2");
     const ProjectReadResult read = ParseProject(QByteArray::fromStdString(versionTwo), "old.ventaro");
     ASSERT_TRUE(read.document) << read.error.message.toStdString();
     EXPECT_TRUE(*read.document == DefaultProject());

@@ -14,8 +14,8 @@ import functools as _functools
 from . import _ventaro
 from ._ventaro import Error, FileError, InputError, Project, __version__
 
-__all__ = ["Error", "FileError", "InputError", "Project", "batch", "keys", "risk", "run", "steam_field",
-           "sweep"]
+__all__ = ["Error", "FileError", "InputError", "Project", "batch", "keys", "pro_forma", "risk", "run",
+           "steam_field", "sweep"]
 
 
 def _by_name(function):
@@ -35,3 +35,4 @@ batch = _by_name(_ventaro.batch)
 sweep = _by_name(_ventaro.sweep)
 risk = _by_name(_ventaro.risk)
 steam_field = _by_name(_ventaro.steam_field)
+pro_forma = _by_name(_ventaro.pro_forma)
