@@ -76,6 +76,16 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
     return kExitOk;
 }
 
+int WriteSteamField(const ProjectDocument& document, OutputFormat format, const CalcStreams& streams)
+{
+    const SteamFieldOutput output = SteamFieldCommandOutput(document, format);
+    if (!output.error.empty()) {
+        streams.err.write(QByteArray::fromStdString(output.error) + '\n');
+        return kExitCalculationError;
+    }
+    return Write(streams, output.bytes);
+}
+
 int RunRisk(const ProjectDocument& document, const CalcRequest& request, const CalcStreams& streams)
 {
     try {
@@ -107,7 +117,7 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     if (request->batch) return Finish(streams, RunBatch(*base.document, streams.in, streams.out), kExitOk);
     if (!request->sweeps.isEmpty()) return RunSweepCommand(*base.document, *request, streams);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
-    if (request->steamField) return RunSteamFieldCommand(*base.document, request->format, streams);
+    if (request->steamField) return WriteSteamField(*base.document, request->format, streams);
     if (request->finance) {
         const FinanceCommandOutput output = FinanceCommand(*base.document, request->format);
         if (!output.error.isEmpty()) streams.err.write(output.error);

@@ -5,25 +5,19 @@
 
 namespace ventaro {
 
-int RunSteamFieldCommand(const ProjectDocument& document, OutputFormat format, const CalcStreams& streams)
+SteamFieldOutput SteamFieldCommandOutput(const ProjectDocument& document, OutputFormat format)
 {
     const SteamFieldRun run = RunSteamField(document);
-    if (!run.schedule) {
-        streams.err.write(QByteArray::fromStdString(run.error) + '\n');
-        return kExitCalculationError;
-    }
+    if (!run.schedule) return {{}, run.error};
     switch (format) {
         case OutputFormat::Text:
-            streams.out.write(SteamFieldText(*run.schedule));
-            break;
+            return {SteamFieldText(*run.schedule), {}};
         case OutputFormat::Json:
-            streams.out.write(SteamFieldJson(*run.schedule));
-            break;
+            return {SteamFieldJson(*run.schedule), {}};
         case OutputFormat::Csv:
-            streams.out.write(SteamFieldTable(*run.schedule));
-            break;
+            return {SteamFieldTable(*run.schedule), {}};
     }
-    return kExitOk;
+    return {};
 }
 
 }  // namespace ventaro

@@ -255,6 +255,7 @@ QByteArray ResultsText(const ScenarioResult& result, const FinanceFigures* finan
         AppendLine(out, ListingText(state.CashFlow, exploration.ExpFlow, state.TotalYears));
     out += '\n';
     out += ValueLines(result.value).c_str();
+    out += ScheduleValueLines(result.value).c_str();
     if (finance) {
         out += "\nFinance view (money of each year)\n";
         out += FinanceLines(*finance).c_str();

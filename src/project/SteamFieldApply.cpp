@@ -1,6 +1,7 @@
 #include "SteamFieldApply.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "CalcError.h"
@@ -38,15 +39,17 @@ void PlaceOnRow(ValueRow& row, long double value)
 
 }  // namespace
 
-AppliedCampaign ApplySteamField(const ProjectDocument& document, const SteamFieldSchedule& schedule,
-                                long double injectorsPerProducer)
+AppliedCampaign ApplySteamField(const ProjectDocument& document, const UniformCampaign& campaign,
+                                const SteamFieldSchedule& schedule, long double injectorsPerProducer)
 {
     AppliedCampaign applied{document, {}};
     ProjectDocument& out = applied.document;
-    const UniformCampaign& best = schedule.bestCampaign;
-    out.wellsPerCampaign = FormatGeneral(best.wellsPerCampaign);
-    out.yearsBetweenCampaigns = IntegerText(best.yearsBetweenCampaigns);
+    out.wellsPerCampaign = FormatGeneral(campaign.wellsPerCampaign);
+    out.yearsBetweenCampaigns = IntegerText(campaign.yearsBetweenCampaigns);
     const long double cost = std::round(schedule.wellCostMUSD * (1 + injectorsPerProducer) * 1000) / 1000;
+    if (!(cost <= DBL_MAX))
+        throw SteamFieldError("injectorsPerProducer and the well cost give a cost per make-up well beyond the range "
+                              "of a figure (" + FormatGeneral(cost) + " M USD)");
     out.makeUpCost.value = FormatGeneral(cost);
     PlaceOnRow(out.makeUpCost, ParseReal(out.makeUpCost.value));
     applied.summary = out.wellsPerCampaign + " wells every " + out.yearsBetweenCampaigns + " years at " +

@@ -21,9 +21,10 @@ QByteArray YearList(const std::vector<int32_t>& years)
     return out + ']';
 }
 
-const char* const kColumns[] = {"Year",           "Deliverability (MW)", "Without make-up (MW)", "Output (MW)",
-                                "Wells drilled",  "Dry wells",           "Injection wells",      "Make-up cost (M USD)",
-                                "Energy (MWh)",   "Short of demand"};
+const char* const kColumns[] = {"Project year",         "Commercial year",      "Deliverability (MW)",
+                                "Without make-up (MW)", "Output (MW)",          "Wells drilled",
+                                "Dry wells",            "Injection wells",      "Make-up cost (M USD)",
+                                "Energy (MWh)",         "Short of demand"};
 
 }  // namespace
 
@@ -33,7 +34,8 @@ QByteArray SteamFieldJson(const SteamFieldSchedule& schedule)
     for (std::size_t i = 0; i < schedule.years.size(); ++i) {
         const SteamFieldYear& y = schedule.years[i];
         out += i > 0 ? ",\n    " : "\n    ";
-        out += "{\"year\": " + QByteArray::number(y.year) + ", \"deliverabilityMW\": " + Number(y.deliverabilityMW) +
+        out += "{\"year\": " + QByteArray::number(y.year) + ", \"projectYear\": " + QByteArray::number(y.projectYear) +
+               ", \"deliverabilityMW\": " + Number(y.deliverabilityMW) +
                ", \"outputMW\": " + Number(y.outputMW) + ", \"wellsDrilled\": " + Number(y.wellsDrilled) +
                ", \"dryWells\": " + Number(y.dryWells) + ", \"makeUpCostMUSD\": " + Number(y.makeUpCostMUSD) +
                ", \"energyMWh\": " + Number(y.energyMWh) + '}';
@@ -45,8 +47,30 @@ QByteArray SteamFieldJson(const SteamFieldSchedule& schedule)
     const UniformCampaign& best = schedule.bestCampaign;
     out += "  \"bestCampaign\": {\"wellsPerCampaign\": " + Number(best.wellsPerCampaign) +
            ", \"yearsBetweenCampaigns\": " + QByteArray::number(best.yearsBetweenCampaigns) +
-           ", \"shortYears\": " + YearList(best.shortYears) + "}\n}\n";
+           ", \"shortYears\": " + YearList(best.shortYears) +
+           ", \"energyNotDeliveredMWh\": " + Number(best.energyShortMWh) + ", \"neverShort\": ";
+    const UniformCampaign& enough = schedule.neverShort;
+    if (enough.yearsBetweenCampaigns < 1)
+        out += "null";
+    else
+        out += "{\"wellsPerCampaign\": " + Number(enough.wellsPerCampaign) +
+               ", \"yearsBetweenCampaigns\": " + QByteArray::number(enough.yearsBetweenCampaigns) + '}';
+    out += "}\n}\n";
     return out;
+}
+
+QList<QByteArray> SteamFieldColumns()
+{
+    QList<QByteArray> columns;
+    for (const char* column : kColumns) columns << column;
+    return columns;
+}
+
+std::array<long double, 10> SteamFieldRow(const SteamFieldYear& y)
+{
+    return {static_cast<long double>(y.projectYear), static_cast<long double>(y.year), y.deliverabilityMW,
+            y.withoutMakeUpMW, y.outputMW, y.wellsDrilled, y.dryWells, y.injectionWells, y.makeUpCostMUSD,
+            y.energyMWh};
 }
 
 QByteArray SteamFieldTable(const SteamFieldSchedule& schedule, char separator)
@@ -59,9 +83,7 @@ QByteArray SteamFieldTable(const SteamFieldSchedule& schedule, char separator)
     }
     out += end;
     for (const SteamFieldYear& y : schedule.years) {
-        for (const long double value : {static_cast<long double>(y.year), y.deliverabilityMW, y.withoutMakeUpMW,
-                                        y.outputMW, y.wellsDrilled, y.dryWells, y.injectionWells,
-                                        y.makeUpCostMUSD, y.energyMWh}) {
+        for (const long double value : SteamFieldRow(y)) {
             out += Number(value);
             out += separator;
         }
@@ -69,6 +91,35 @@ QByteArray SteamFieldTable(const SteamFieldSchedule& schedule, char separator)
         out += end;
     }
     return out;
+}
+
+QString ShortnessText(const UniformCampaign& campaign, int32_t constructionYears)
+{
+    constexpr std::size_t kListed = 8;
+    const std::vector<int32_t>& years = campaign.shortYears;
+    if (years.empty()) return "never short";
+    QStringList project;
+    QStringList commercial;
+    for (std::size_t i = 0; i < std::min(years.size(), kListed); ++i) {
+        project << QString::number(years[i] + constructionYears);
+        commercial << QString::number(years[i]);
+    }
+    const QString more = years.size() > kListed ? QString(", …") : QString();
+    const char* noun = years.size() == 1 ? "year" : "years";
+    return QString("short in %1 %2 (project %2 %3%4; commercial %2 %5%4), %6 MWh not delivered, %7 % of the demand")
+        .arg(years.size())
+        .arg(noun)
+        .arg(project.join(", "), more, commercial.join(", "))
+        .arg(QString("%L1").arg(StoreDouble(campaign.energyShortMWh), 0, 'f', 0))
+        .arg(QString::number(StoreDouble(campaign.energyShortShare * 100), 'f', 2));
+}
+
+QString CampaignText(const UniformCampaign& campaign, int32_t constructionYears)
+{
+    return QString("%1 wells every %2 years: %3")
+        .arg(QString::number(StoreDouble(campaign.wellsPerCampaign), 'f', 0))
+        .arg(campaign.yearsBetweenCampaigns)
+        .arg(ShortnessText(campaign, constructionYears));
 }
 
 QByteArray SteamFieldText(const SteamFieldSchedule& schedule)
@@ -79,8 +130,9 @@ QByteArray SteamFieldText(const SteamFieldSchedule& schedule)
     QString out = QString("Initial production wells: %1; one well costs %2 M USD (%3)\n\n")
                       .arg(fixed(schedule.initialWells, 0), fixed(schedule.wellCostMUSD, 3),
                            QString::fromStdString(schedule.wellCostBasis));
-    out += QString("%1 %2 %3 %4 %5 %6 %7 %8\n")
-               .arg("Year", 5)
+    out += QString("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+               .arg("Project yr", 10)
+               .arg("Comm. yr", 8)
                .arg("Deliv. MW", 10)
                .arg("Output MW", 10)
                .arg("Drilled", 8)
@@ -89,8 +141,9 @@ QByteArray SteamFieldText(const SteamFieldSchedule& schedule)
                .arg("Cost M USD", 11)
                .arg("Energy MWh", 13);
     for (const SteamFieldYear& y : schedule.years)
-        out += QString("%1 %2 %3 %4 %5 %6 %7 %8%9\n")
-                   .arg(y.year, 5)
+        out += QString("%1 %2 %3 %4 %5 %6 %7 %8 %9%10\n")
+                   .arg(y.projectYear, 10)
+                   .arg(y.year, 8)
                    .arg(fixed(y.deliverabilityMW, 2), 10)
                    .arg(fixed(y.outputMW, 2), 10)
                    .arg(fixed(y.wellsDrilled, 0), 8)
@@ -103,13 +156,12 @@ QByteArray SteamFieldText(const SteamFieldSchedule& schedule)
                    "Average capacity factor: %5\n")
                .arg(fixed(schedule.wellsDrilled, 0), fixed(schedule.dryWells, 2), fixed(schedule.injectionWells, 2),
                     fixed(schedule.makeUpCapitalMUSD, 3), fixed(schedule.averageCapacityFactor, 4));
-    const UniformCampaign& best = schedule.bestCampaign;
-    QStringList shortYears;
-    for (const int32_t year : best.shortYears) shortYears << QString::number(year);
-    out += QString("Best uniform campaign: %1 wells every %2 years; short years: %3\n")
-               .arg(fixed(best.wellsPerCampaign, 0))
-               .arg(best.yearsBetweenCampaigns)
-               .arg(shortYears.isEmpty() ? QString("none") : shortYears.join(", "));
+    out += "Closest uniform campaign: " + CampaignText(schedule.bestCampaign, schedule.constructionYears) + '\n';
+    out += "Fewest wells never short: " +
+           (schedule.neverShort.yearsBetweenCampaigns < 1
+                ? QString("none: no uniform campaign keeps the field at demand")
+                : CampaignText(schedule.neverShort, schedule.constructionYears)) +
+           '\n';
     return out.toUtf8();
 }
 

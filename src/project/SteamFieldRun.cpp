@@ -26,14 +26,16 @@ SteamFieldProject SteamFieldProjectOf(const ProjectDocument& document)
     project.capacityFactor = Read("capacityFactor", document.capacityFactor, ParseReal);
     project.commercialYears = Read("commercialPeriodYears", document.commercialPeriod, ParseInteger);
     project.wellCostMUSD = Read("makeUpCostMUSDPerWell", document.makeUpCost.value, ParseReal);
+    project.constructionYears = document.constructionYears;
     return project;
 }
 
-SteamFieldRun RunSteamField(const ProjectDocument& document)
+SteamFieldRun RunSteamField(const ProjectDocument& document, const std::atomic<bool>* cancelled)
 {
     SteamFieldRun run;
     try {
-        run.schedule = RunSteamFieldSchedule(ReadSteamFieldInputs(document.steamField), SteamFieldProjectOf(document));
+        run.schedule = RunSteamFieldSchedule(ReadSteamFieldInputs(document.steamField), SteamFieldProjectOf(document),
+                                             FieldSums::Bounded, cancelled);
     } catch (const SteamFieldError& error) {
         run.error = std::string("Steam field: ") + error.what();
     }

@@ -3,6 +3,7 @@
 // and make-up well cost read from the document's texts as the project calculation reads them, the
 // steam field's settings read and checked, and the schedule run. Shared by the command line and
 // the Steam Field tab. No Qt.
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,8 @@ struct SteamFieldRun {
     std::string error;  // one sentence naming the field; empty when there is a schedule
 };
 
-SteamFieldRun RunSteamField(const ProjectDocument& document);
+// A `cancelled` flag that turns true stops the run with ScheduleCancelled.
+SteamFieldRun RunSteamField(const ProjectDocument& document, const std::atomic<bool>* cancelled = nullptr);
 
 // What the schedule takes from the project, read from the document. Throws SteamFieldError.
 SteamFieldProject SteamFieldProjectOf(const ProjectDocument& document);

@@ -95,5 +95,6 @@ finance field or a calculation that fails, with the calculator's message.)");
 Returns {"years": the yearly table of --format csv (a DataFrame or a dict of NumPy arrays; one
 row a commercial year from 1; MW, MWh, M USD, wells), "totals": {"wellsDrilled", "dryWells",
 "makeUpCapitalMUSD", "averageCapacityFactor"}, "bestCampaign": {"wellsPerCampaign",
-"yearsBetweenCampaigns", "shortYears"}}. Raises InputError naming a refused field.)");
+"yearsBetweenCampaigns", "shortYears"}}. Raises InputError naming a refused field. Ctrl+C stops a
+long project's schedule within a second.)");
 }

@@ -154,11 +154,17 @@ py::object RiskOfProject(const ProjectDocument& document, int64_t draws, uint64_
 
 py::object SteamFieldOfProject(const ProjectDocument& document)
 {
-    const SteamFieldRun run = RunSteamField(document);
-    if (!run.schedule) RaiseInputError(run.error);
-    py::dict result = JsonValue(SteamFieldJson(*run.schedule));
+    SteamFieldRun run;
     CsvColumns years({"Short of demand"});
-    years.ReadRows(SteamFieldTable(*run.schedule), true);
+    QByteArray json;
+    RunInterruptibly([&](const std::atomic<bool>& cancelled) {
+        run = RunSteamField(document, &cancelled);
+        if (!run.schedule) return;
+        years.ReadRows(SteamFieldTable(*run.schedule), true);
+        json = SteamFieldJson(*run.schedule);
+    });
+    if (!run.schedule) RaiseInputError(run.error);
+    py::dict result = JsonValue(json);
     result["years"] = years.Table();
     return std::move(result);
 }

@@ -6,15 +6,10 @@
 #include "model.h"
 
 namespace ventaro {
-namespace {
-
-// The campaigns the project charges within `years` at one every `interval` years.
 int32_t ChargedCampaigns(int32_t years, int32_t interval)
 {
     return std::clamp(CampaignCountOf(years, interval), 0, years / interval);
 }
-
-}  // namespace
 
 CampaignMatch BestUniformCampaign(const std::vector<long double>& wellsByYear)
 {

@@ -14,6 +14,9 @@ struct CampaignMatch {
     int32_t yearsBetweenCampaigns = 0;  // 0 when the period holds no campaign at any interval
 };
 
+// The campaigns the project charges within `years` at one every `interval` years.
+int32_t ChargedCampaigns(int32_t years, int32_t interval);
+
 // wellsByYear[t − 1]: the wells drilled in year t (whole numbers).
 CampaignMatch BestUniformCampaign(const std::vector<long double>& wellsByYear);
 

@@ -24,4 +24,14 @@ long double WellOutputMW(const DeclineCurve& curve, long double age)
     return 0;
 }
 
+std::vector<long double> OutputByAge(const DeclineCurve& curve, int32_t years, bool closedForm)
+{
+    std::vector<long double> output(static_cast<std::size_t>(years) + 1);
+    const long double factor = std::exp(-curve.rate);
+    const bool recurrence = curve.kind == DeclineKind::Exponential && !closedForm;
+    for (int32_t age = 0; age <= years; ++age)
+        output[age] = recurrence && age > curve.plateauYears ? output[age - 1] * factor : WellOutputMW(curve, age);
+    return output;
+}
+
 }  // namespace ventaro

@@ -1,6 +1,7 @@
 #pragma once
 // The steam field's chart: demand, deliverability with and without make-up wells (MW, left axis)
-// and the wells drilled each year as bars (right axis), over the commercial years.
+// and the wells drilled each year as bars (right axis), over the project years (commercial years on
+// the top axis). The legend sits under the axes, clear of the data.
 #include <QWidget>
 
 #include "SteamFieldSchedule.h"

@@ -8,17 +8,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
 
 #include <functional>
 
+#include "CalcError.h"
+#include "ErrorMessage.h"
+#include "ErrorReport.h"
 #include "ProjectHost.h"
 #include "SteamFieldApply.h"
 #include "SteamFieldChart.h"
+#include "SteamFieldExport.h"
 #include "SteamFieldRun.h"
 #include "YearlyTableWindow.h"
 #include "numtext.h"
@@ -37,25 +43,27 @@ struct Field {
 #define COEFFICIENT(i) [](SteamFieldSettings& s) -> std::string& { return s.costCoefficients[i]; }
 
 const Field kFields[] = {
-    {"wellOutputMW", "Well output q0", "MW a new production well delivers in its first year", MEMBER(wellOutputMW)},
-    {"initialWells", "Initial wells", "Production wells at the start of operation; empty: enough for capacity plus the margin",
+    {"wellOutputMW", "Well &output q0", "MW a new production well delivers in its first year", MEMBER(wellOutputMW)},
+    {"initialWells", "&Initial wells", "Production wells at the start of operation; empty: enough for capacity plus the margin",
      MEMBER(initialWells)},
-    {"reserveMargin", "Reserve margin", "Fraction of capacity the initial wells deliver beyond it (0.1 = 10 %)",
+    {"reserveMargin", "&Reserve margin",
+     "Fraction of capacity the field holds beyond it: the initial wells, and what holding tops up to (0.1 = 10 %)",
      MEMBER(reserveMargin)},
-    {"declineRate", "Decline rate D", "Initial annual decline, fraction per year (0.05 = 5 %)", MEMBER(declineRate)},
-    {"declineExponent", "Exponent b", "Hyperbolic decline exponent, above 0 and below 1", MEMBER(declineExponent)},
-    {"plateauYears", "Plateau", "Years at full output before the decline starts", MEMBER(plateauYears)},
-    {"successRate", "Success rate s", "Share of drilled production wells that produce, above 0 and at most 1",
+    {"declineRate", "Decline ra&te D", "Initial annual decline, fraction per year (0.05 = 5 %)", MEMBER(declineRate)},
+    {"declineExponent", "&Exponent b", "Hyperbolic decline exponent, above 0 and below 1", MEMBER(declineExponent)},
+    {"plateauYears", "P&lateau", "Years at full output before the decline starts", MEMBER(plateauYears)},
+    {"successRate", "&Success rate s", "Share of drilled production wells that produce, above 0 and at most 1",
      MEMBER(successRate)},
-    {"injectorsPerProducer", "Injectors per well", "Injection wells drilled and costed with each production well",
+    {"injectorsPerProducer", "In&jectors per well", "Injection wells drilled and costed with each production well",
      MEMBER(injectorsPerProducer)},
-    {"campaignYears", "Campaign every", "Years between campaigns (campaign policy)", MEMBER(campaignYears)},
-    {"rigLimit", "Rig limit", "Production wells a year at most; empty: no limit", MEMBER(rigLimit)},
-    {"wellDepthM", "Well depth", "Depth of a well for the cost correlation, m", MEMBER(wellDepthM)},
-    {"costA", "Cost a", "a of cost(d) = a·d² + b·d + c, USD with d in metres", COEFFICIENT(0)},
-    {"costB", "Cost b", "b of cost(d) = a·d² + b·d + c, USD with d in metres", COEFFICIENT(1)},
-    {"costC", "Cost c", "c of cost(d) = a·d² + b·d + c, USD", COEFFICIENT(2)},
+    {"campaignYears", "Campaign e&very", "Years between campaigns (campaign policy)", MEMBER(campaignYears)},
+    {"rigLimit", "Ri&g limit", "Production wells a year at most; empty: no limit", MEMBER(rigLimit)},
+    {"wellDepthM", "Well dept&h", "Depth of a well for the cost correlation, m", MEMBER(wellDepthM)},
+    {"costA", "Cost &a", "a of cost(d) = a·d² + b·d + c, USD with d in metres", COEFFICIENT(0)},
+    {"costB", "Cost &b", "b of cost(d) = a·d² + b·d + c, USD with d in metres", COEFFICIENT(1)},
+    {"costC", "Cost &c", "c of cost(d) = a·d² + b·d + c, USD", COEFFICIENT(2)},
 };
+// Empty: the figure has no unit, and the row no unit label.
 const char* const kUnits[] = {"MW", "wells", "", "/yr", "", "years", "", "", "years", "wells/yr", "m", "USD/m²", "USD/m", "USD"};
 
 #undef MEMBER
@@ -118,6 +126,42 @@ QComboBox* Choice(const QStringList& words, QWidget* parent)
     return box;
 }
 
+// The run of a document, on a worker thread: nothing when a newer edit cancelled it.
+std::optional<SteamFieldRun> RunCancellable(const ProjectDocument& document, std::shared_ptr<std::atomic<bool>> cancelled)
+{
+    try {
+        return RunSteamField(document, cancelled.get());
+    } catch (const ScheduleCancelled&) {
+        return std::nullopt;
+    } catch (...) {
+        SteamFieldRun run;
+        run.error = "Steam field: " + CaughtErrorMessage();
+        return run;
+    }
+}
+
+QString Fixed(long double value, int decimals) { return QString::number(StoreDouble(value), 'f', decimals); }
+
+QString TotalsText(const SteamFieldSchedule& s)
+{
+    const QString neverShort = s.neverShort.yearsBetweenCampaigns < 1
+                                   ? QObject::tr("none keeps the field at demand")
+                                   : CampaignText(s.neverShort, s.constructionYears);
+    return QObject::tr("Initial wells %1; %2 make-up wells (%3 dry, %4 injection); make-up capital %5 M USD; "
+                       "average capacity factor %6 (%7 short years).\nOne well %8 M USD (%9).\n"
+                       "Closest uniform campaign: %10.\nFewest wells never short: %11.")
+        .arg(Fixed(s.initialWells, 0), Fixed(s.wellsDrilled, 0), Fixed(s.dryWells, 1), Fixed(s.injectionWells, 1),
+             Fixed(s.makeUpCapitalMUSD, 1), Fixed(s.averageCapacityFactor, 3))
+        .arg(s.shortYears.size())
+        .arg(Fixed(s.wellCostMUSD, 3), QString::fromStdString(s.wellCostBasis),
+             CampaignText(s.bestCampaign, s.constructionYears), neverShort);
+}
+
+bool SameTerms(const UniformCampaign& a, const UniformCampaign& b)
+{
+    return a.wellsPerCampaign == b.wellsPerCampaign && a.yearsBetweenCampaigns == b.yearsBetweenCampaigns;
+}
+
 }  // namespace
 
 SteamFieldTab::SteamFieldTab(ProjectHost& host, QWidget* parent) : QWidget(parent), host_(host)
@@ -125,8 +169,16 @@ SteamFieldTab::SteamFieldTab(ProjectHost& host, QWidget* parent) : QWidget(paren
     setObjectName("SteamFieldTab");
     createInputs();
     createActions();
+    connect(&watcher_, &QFutureWatcher<std::optional<SteamFieldRun>>::finished, this, &SteamFieldTab::showRun);
     showDocument();
     connect(&host_, &ProjectHost::documentChanged, this, &SteamFieldTab::showDocument);
+}
+
+SteamFieldTab::~SteamFieldTab()
+{
+    // A run in flight stops at its next year rather than keep the window's end waiting.
+    if (cancelled_) *cancelled_ = true;
+    watcher_.waitForFinished();
 }
 
 void SteamFieldTab::createInputs()
@@ -139,11 +191,11 @@ void SteamFieldTab::createInputs()
         auto* label = new QLabel(caption, this);
         label->setBuddy(input);
         input->setToolTip(tip);
-        input->setAccessibleName(caption);
+        input->setAccessibleName(QString(caption).remove('&'));
         input->setAccessibleDescription(tip);
         inputs->addWidget(label, row, column);
         inputs->addWidget(input, row, column + 1);
-        inputs->addWidget(new QLabel(unit, this), row, column + 2);
+        if (!unit.isEmpty()) inputs->addWidget(new QLabel(unit, this), row, column + 2);
     };
     decline_ = Choice({"exponential", "harmonic", "hyperbolic"}, this);
     decline_->setObjectName("decline");
@@ -151,10 +203,12 @@ void SteamFieldTab::createInputs()
     policy_->setObjectName("policy");
     wellCost_ = Choice({"project", "depth"}, this);
     wellCost_->setObjectName("wellCost");
-    addRow(0, tr("Decline"), decline_, tr("Arps decline of each well"), "");
-    addRow(1, tr("Make-up policy"), policy_,
-           tr("hold: drill whenever below demand; campaigns: every few years, topping up; none: the plant derates"), "");
-    addRow(2, tr("Well cost"), wellCost_, tr("project: the Project tab's make-up well cost; depth: the correlation"), "");
+    addRow(0, tr("&Decline"), decline_, tr("Arps decline of each well"), "");
+    addRow(1, tr("&Make-up policy"), policy_,
+           tr("hold: drill whenever below demand plus the reserve margin; campaigns: every few years, topping up "
+              "to demand; none: the plant derates"),
+           "");
+    addRow(2, tr("&Well cost"), wellCost_, tr("project: the Project tab's make-up well cost; depth: the correlation"), "");
     for (QComboBox* box : {decline_, policy_, wellCost_})
         connect(box, &QComboBox::currentIndexChanged, this, &SteamFieldTab::takeInputs);
     int index = 3;
@@ -178,16 +232,17 @@ void SteamFieldTab::createInputs()
     left->addLayout(inputs);
     left->addWidget(totals_, 1);
     auto* buttons = new QHBoxLayout;
-    apply_ = new QPushButton(tr("Apply to Project"), this);
+    apply_ = new QPushButton(tr("Apply to &Project"), this);
     apply_->setObjectName("ApplyToProject");
-    apply_->setToolTip(tr("Writes the best uniform campaign and the cost of one well into the Project tab"));
-    table_ = new QPushButton(tr("Yearly Table…"), this);
+    apply_->setToolTip(tr("Writes a uniform campaign (the closest, or the fewest wells never short) and the cost of "
+                          "one well into the Project tab"));
+    table_ = new QPushButton(tr("&Yearly Table…"), this);
     table_->setObjectName("ShowYearlyTable");
     buttons->addWidget(apply_);
     buttons->addWidget(table_);
     buttons->addStretch();
     left->addLayout(buttons);
-    useSchedule_ = new QCheckBox(tr("Use the yearly schedule"), this);
+    useSchedule_ = new QCheckBox(tr("&Use the yearly schedule"), this);
     useSchedule_->setObjectName("UseSchedule");
     useSchedule_->setToolTip(tr("The Value tab also shows the investor figures on this schedule's yearly make-up "
                                 "cost and energy, beside those of the uniform campaign; the Project tab is unchanged"));
@@ -216,6 +271,12 @@ void SteamFieldTab::createActions()
         if (!tableWindow_) tableWindow_ = new YearlyTableWindow(&host_.window());
         tableWindow_->show(*schedule_);
     });
+}
+
+void SteamFieldTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (outOfDate_) recalculate();
 }
 
 void SteamFieldTab::showDocument()
@@ -250,45 +311,92 @@ void SteamFieldTab::takeInputs()
 
 void SteamFieldTab::recalculate()
 {
+    // Hidden, with no yearly table open, nothing needs the schedule: it runs when the page shows.
+    outOfDate_ = !isVisible() && !(tableWindow_ && tableWindow_->isVisible());
+    if (outOfDate_) return;
     const ProjectDocument document = host_.document();
-    const SteamFieldRun run = RunSteamField(document);
-    schedule_ = run.schedule;
+    if (schedule_ && !working_ && document == scheduled_) return;
+    if (cancelled_) *cancelled_ = true;
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    scheduled_ = document;
+    working_ = true;
+    apply_->setEnabled(false);
+    table_->setEnabled(false);
+    watcher_.setFuture(QtConcurrent::run(RunCancellable, document, cancelled_));
+}
+
+void SteamFieldTab::showRun()
+{
+    const std::optional<SteamFieldRun> run = watcher_.result();
+    if (!run) return;  // cancelled: the newer run's result follows
+    working_ = false;
+    schedule_ = run->schedule;
+    try {
+        if (!schedule_) throw CalcError(run->error);
+        showSchedule(*schedule_, SteamFieldProjectOf(scheduled_).capacityMW);
+    } catch (const std::exception& error) {
+        schedule_.reset();
+        chart_->clear();
+        showTotals(QString::fromStdString(error.what()));
+    }
     apply_->setEnabled(schedule_.has_value());
     table_->setEnabled(schedule_.has_value());
-    if (!schedule_) {
-        chart_->clear();
-        totals_->setText(QString::fromStdString(run.error));
-    } else {
-        const SteamFieldSchedule& s = *schedule_;
-        chart_->show(s, SteamFieldProjectOf(document).capacityMW);
-        QStringList shortYears;
-        for (const int32_t year : s.bestCampaign.shortYears) shortYears << QString::number(year);
-        const auto fixed = [](long double value, int decimals) { return QString::number(StoreDouble(value), 'f', decimals); };
-        totals_->setText(
-            tr("Initial wells %1; %2 make-up wells (%3 dry, %4 injection); make-up capital %5 M USD; "
-               "average capacity factor %6 (%7 short years).\nOne well %8 M USD (%9).\n"
-               "Best uniform campaign: %10 wells every %11 years%12.")
-                .arg(fixed(s.initialWells, 0), fixed(s.wellsDrilled, 0), fixed(s.dryWells, 1),
-                     fixed(s.injectionWells, 1), fixed(s.makeUpCapitalMUSD, 1), fixed(s.averageCapacityFactor, 3))
-                .arg(s.shortYears.size())
-                .arg(fixed(s.wellCostMUSD, 3), QString::fromStdString(s.wellCostBasis),
-                     fixed(s.bestCampaign.wellsPerCampaign, 0))
-                .arg(s.bestCampaign.yearsBetweenCampaigns)
-                .arg(shortYears.isEmpty() ? QString() : tr(", short in years %1").arg(shortYears.join(", "))));
-        if (tableWindow_ && tableWindow_->isVisible()) tableWindow_->show(s);
-    }
-    QAccessibleEvent event(totals_, QAccessible::NameChanged);
+}
+
+void SteamFieldTab::showSchedule(const SteamFieldSchedule& schedule, long double demandMW)
+{
+    chart_->show(schedule, demandMW);
+    showTotals(TotalsText(schedule));
+    if (tableWindow_ && tableWindow_->isVisible()) tableWindow_->show(schedule);
+}
+
+void SteamFieldTab::showTotals(const QString& text)
+{
+    totals_->setText(text);
+    // A screen reader reads a label by its name; the figures are its description.
+    totals_->setAccessibleDescription(text);
+    QAccessibleEvent event(totals_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 void SteamFieldTab::applyToProject()
 {
-    if (!schedule_) return;
+    if (!schedule_ || working_) return;
+    const SteamFieldSchedule& s = *schedule_;
+    if (s.neverShort.yearsBetweenCampaigns < 1 || SameTerms(s.bestCampaign, s.neverShort))
+        return applyCampaign(Campaign::Closest);
+    QMessageBox ask(QMessageBox::Question, tr("Apply to Project"), tr("Which uniform campaign should the project use?"),
+                    QMessageBox::Cancel, this);
+    ask.setObjectName("ChooseCampaign");
+    ask.setInformativeText(tr("Closest to the schedule: %1.\nFewest wells never short: %2.")
+                               .arg(CampaignText(s.bestCampaign, s.constructionYears),
+                                    CampaignText(s.neverShort, s.constructionYears)));
+    QPushButton* closest = ask.addButton(tr("&Closest"), QMessageBox::AcceptRole);
+    closest->setObjectName("ApplyClosest");
+    QPushButton* enough = ask.addButton(tr("&Never short"), QMessageBox::AcceptRole);
+    enough->setObjectName("ApplyNeverShort");
+    ask.setDefaultButton(enough);
+    ask.exec();
+    if (ask.clickedButton() == closest) applyCampaign(Campaign::Closest);
+    if (ask.clickedButton() == enough) applyCampaign(Campaign::NeverShort);
+}
+
+void SteamFieldTab::applyCampaign(Campaign which)
+{
+    if (!schedule_ || working_) return;
     const ProjectDocument document = host_.document();
-    const SteamFieldInputs inputs = ReadSteamFieldInputs(document.steamField);
-    const AppliedCampaign applied = ApplySteamField(document, *schedule_, inputs.injectorsPerProducer);
-    undo_->push(new ApplyCommand(host_, MakeUpInputs::Of(document), MakeUpInputs::Of(applied.document),
-                                 QString::fromStdString(applied.summary)));
+    const UniformCampaign& campaign = which == Campaign::Closest ? schedule_->bestCampaign : schedule_->neverShort;
+    RunGuarded([&] {
+        try {
+            const SteamFieldInputs inputs = ReadSteamFieldInputs(document.steamField);
+            const AppliedCampaign applied = ApplySteamField(document, campaign, *schedule_, inputs.injectorsPerProducer);
+            undo_->push(new ApplyCommand(host_, MakeUpInputs::Of(document), MakeUpInputs::Of(applied.document),
+                                         QString::fromStdString(applied.summary) + ": " +
+                                             ShortnessText(campaign, schedule_->constructionYears)));
+        } catch (const SteamFieldError& error) {
+            showTotals(tr("Steam field: %1").arg(error.what()));
+        }
+    });
 }
 
 }  // namespace ventaro

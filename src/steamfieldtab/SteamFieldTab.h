@@ -1,16 +1,22 @@
 #pragma once
 // The "Steam Field" page: the steam field's inputs (kept in the document), its chart and totals,
-// the yearly table in a window of its own, and "Apply to Project", which writes the best uniform
-// campaign and the cost of one well into the project's make-up inputs; Ctrl+Z puts them back; and
+// the yearly table in a window of its own, and "Apply to Project", which writes a uniform campaign
+// (the closest to the schedule, or the one with the fewest wells that is never short, as the user
+// picks) and the cost of one well into the project's make-up inputs; Ctrl+Z puts them back; and
 // "Use the yearly schedule", which has the Value tab show the investor's figures on the schedule's
 // yearly make-up cost and energy beside the uniform campaign's (the Project tab stays as it is).
+// The schedule runs on a worker thread, only while the page or the yearly table is shown; an edit
+// made during a run cancels it and starts the next.
+#include <QFutureWatcher>
 #include <QWidget>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "SteamFieldSchedule.h"
+#include "SteamFieldRun.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,10 +34,20 @@ class YearlyTableWindow;
 class SteamFieldTab : public QWidget {
     Q_OBJECT
 public:
-    SteamFieldTab(ProjectHost& host, QWidget* parent = nullptr);
+    enum class Campaign { Closest, NeverShort };
 
+    SteamFieldTab(ProjectHost& host, QWidget* parent = nullptr);
+    ~SteamFieldTab() override;
+
+    // Asks which campaign when the two differ, then applies it.
     void applyToProject();
+    void applyCampaign(Campaign campaign);
     QUndoStack& undoStack() { return *undo_; }
+    // A run is on its way: the figures shown are not yet the document's.
+    bool working() const { return working_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createInputs();
@@ -39,6 +55,9 @@ private:
     void showDocument();
     void takeInputs();
     void recalculate();
+    void showRun();
+    void showSchedule(const SteamFieldSchedule& schedule, long double demandMW);
+    void showTotals(const QString& text);
 
     ProjectHost& host_;
     std::map<std::string, QLineEdit*> edits_;  // by the document's key
@@ -53,6 +72,11 @@ private:
     YearlyTableWindow* tableWindow_ = nullptr;
     QUndoStack* undo_ = nullptr;
     std::optional<SteamFieldSchedule> schedule_;
+    ProjectDocument scheduled_;  // what schedule_ was run on
+    QFutureWatcher<std::optional<SteamFieldRun>> watcher_;
+    std::shared_ptr<std::atomic<bool>> cancelled_;  // the run in flight's
+    bool working_ = false;
+    bool outOfDate_ = true;
     bool showing_ = false;  // the document is being shown: its own texts are not taken back
 };
 

@@ -1,12 +1,15 @@
 #include "YearlyTableWindow.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -14,17 +17,68 @@
 #include "ErrorReport.h"
 #include "SteamFieldExport.h"
 #include "files/FileDialogs.h"
+#include "numtext.h"
 
 namespace ventaro {
 
-YearlyTableWindow::YearlyTableWindow(QWidget* parent) : QDialog(parent), table_(new QTableWidget(this))
+class YearlyTableModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setSchedule(const SteamFieldSchedule& schedule)
+    {
+        beginResetModel();
+        schedule_ = schedule;
+        endResetModel();
+    }
+    const SteamFieldSchedule& schedule() const { return schedule_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(schedule_.years.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columns_.size()) return {};
+        // The unit on a line of its own keeps the columns narrow.
+        return QString::fromUtf8(columns_[section]).replace(" (", "\n(");
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const SteamFieldYear& year = schedule_.years[static_cast<std::size_t>(index.row())];
+        const auto figures = SteamFieldRow(year);
+        const bool number = index.column() < static_cast<int>(figures.size());
+        if (role == Qt::TextAlignmentRole)
+            return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        if (role != Qt::DisplayRole) return {};
+        if (!number) return year.shortOfDemand ? tr("yes") : tr("no");
+        // The cells are the clipboard's columns rounded for reading; Copy and Export keep every digit.
+        const int decimals[] = {0, 0, 3, 3, 3, 0, 2, 2, 3, 0};
+        return QString::number(StoreDouble(figures[static_cast<std::size_t>(index.column())]), 'f',
+                               decimals[index.column()]);
+    }
+
+private:
+    SteamFieldSchedule schedule_;
+    QList<QByteArray> columns_ = SteamFieldColumns();
+};
+
+YearlyTableWindow::YearlyTableWindow(QWidget* parent)
+    : QDialog(parent), table_(new QTableView(this)), model_(new YearlyTableModel(this))
 {
     setObjectName("SteamFieldYearlyTable");
     setWindowTitle(tr("Steam Field: Yearly Table"));
-    resize(820, 480);
     table_->setObjectName("YearlyTable");
+    table_->setAccessibleName(tr("Yearly table"));
+    table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setVisible(false);
+    // Columns sized on the rows in view and a sample: every row would take seconds at 10,000 years.
+    table_->horizontalHeader()->setResizeContentsPrecision(200);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName("CopyTable");
@@ -40,32 +94,30 @@ YearlyTableWindow::YearlyTableWindow(QWidget* parent) : QDialog(parent), table_(
 
 void YearlyTableWindow::show(const SteamFieldSchedule& schedule)
 {
-    schedule_ = schedule;
-    // The cells are the clipboard's columns rounded for reading; Copy and Export keep every digit.
-    const int decimals[] = {0, 3, 3, 3, 0, 2, 2, 3, 0};
-    const QList<QByteArray> lines = SteamFieldTable(schedule, '\t').split('\n');
-    const QList<QByteArray> header = lines.front().split('\t');
-    table_->clear();
-    table_->setColumnCount(static_cast<int>(header.size()));
-    table_->setRowCount(static_cast<int>(schedule.years.size()));
-    for (int column = 0; column < header.size(); ++column)
-        table_->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(header[column])));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const QList<QByteArray> cells = lines[row + 1].split('\t');
-        for (int column = 0; column < cells.size(); ++column) {
-            const QString cell = QString::fromUtf8(cells[column]);
-            const bool number = column < static_cast<int>(std::size(decimals));
-            auto* item = new QTableWidgetItem(number ? QString::number(cell.toDouble(), 'f', decimals[column]) : cell);
-            if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(row, column, item);
-        }
-    }
+    model_->setSchedule(schedule);
     table_->resizeColumnsToContents();
+    if (!fitted_) fitColumns();
     QDialog::show();
     raise();
 }
 
-void YearlyTableWindow::copy() { QApplication::clipboard()->setText(QString::fromUtf8(SteamFieldTable(schedule_, '\t'))); }
+// Wide enough for every column, the shortfall's last among them, within the screen.
+void YearlyTableWindow::fitColumns()
+{
+    fitted_ = true;
+    const QHeaderView* header = table_->horizontalHeader();
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int width = header->length() + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() +
+                      margins;
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    resize(std::min(width, room.width()), std::min(480, room.height()));
+}
+
+void YearlyTableWindow::copy()
+{
+    QApplication::clipboard()->setText(QString::fromUtf8(SteamFieldTable(model_->schedule(), '\t')));
+}
 
 void YearlyTableWindow::exportCsv()
 {
@@ -73,7 +125,7 @@ void YearlyTableWindow::exportCsv()
                                                                 tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
     QSaveFile file(path);
-    const QByteArray text = SteamFieldTable(schedule_);
+    const QByteArray text = SteamFieldTable(model_->schedule());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         ReportError((path + ": cannot be saved (" + file.errorString() + ")").toStdString());
 }

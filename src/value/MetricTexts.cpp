@@ -40,4 +40,19 @@ std::string ValueLines(const ValueMetrics& metrics)
            PriceText(metrics.breakEvenPriceUSDPerKWh) + "\n";
 }
 
+std::string ScheduleValueLines(const ValueMetrics& metrics)
+{
+    if (!metrics.schedule) return {};
+    const std::string basis = DiscountBasisText(metrics);
+    const ScheduleValue& s = *metrics.schedule;
+    const std::string on = ", on the steam-field schedule";
+    return "Net present value at " + basis + on + " (M USD): " + MoneyText(s.project.npvMUSD) +
+           "\nPayback, " + DiscountingWords(metrics.discounting) + on + " (years): " +
+           YearsText(s.project.paybackYears) + "\nDiscounted payback at " + basis + on + " (years): " +
+           YearsText(s.project.discountedPaybackYears) + "\nProfitability index at " + basis + on + ": " +
+           IndexText(s.project.profitabilityIndex) + "\nLevelised cost of electricity at " + basis + on +
+           ", pre-tax (USD/kWh): " + PriceText(s.lcoeUSDPerKWh) + "\nBreak-even electricity price at " + basis +
+           on + " (USD/kWh): " + PriceText(s.breakEvenPriceUSDPerKWh) + "\n";
+}
+
 }  // namespace ventaro

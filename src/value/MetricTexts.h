@@ -24,4 +24,8 @@ std::string IndexText(double index);       // "1.234"
 // One line per figure, "label: project, exploration" where both flows have it, each ended by "\n".
 std::string ValueLines(const ValueMetrics& metrics);
 
+// The project flow's figures on the steam field's yearly schedule, one line each; empty when the
+// metrics have none.
+std::string ScheduleValueLines(const ValueMetrics& metrics);
+
 }  // namespace ventaro

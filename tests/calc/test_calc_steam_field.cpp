@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CalcInProcess.h"
+#include "MetricTexts.h"
 #include "ProjectFile.h"
 #include "Scenario.h"
 #include "SteamFieldExport.h"
@@ -68,7 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
         SteamCase{"BadPlantInputNamesTheField", {"--steam-field", "--set", "capacityMW=x"}, 1, nullptr,
                   "Steam field: capacityMW: 'x' is not a valid floating point value\n"},
         SteamCase{"NotWithRisk", {"--steam-field", "--risk", "100"}, 2, nullptr,
-                  "ventaro-calc: --steam-field does not go with --risk\n"}),
+                  "ventaro-calc: --steam-field does not go with --risk\n"},
+        // Figures beyond a double's range: named as a refused input is, in every format.
+        SteamCase{"DepthOverflowText",
+                  {"--steam-field", "--set", "steamField.wellCost=depth", "--set", "steamField.wellDepthM=1e300"}, 1,
+                  nullptr,
+                  "Steam field: wellDepthM and costCoefficients give a well cost beyond the range of a figure "
+                  "(2.818E593 M USD)\n"},
+        SteamCase{"CoefficientOverflowJson",
+                  {"--steam-field", "--format", "json", "--set", "steamField.wellCost=depth", "--set",
+                   "steamField.costCoefficients=1e308,0,0"},
+                  1, nullptr,
+                  "Steam field: wellDepthM and costCoefficients give a well cost beyond the range of a figure "
+                  "(4E308 M USD)\n"},
+        SteamCase{"InjectorsOverflowCsv",
+                  {"--steam-field", "--format", "csv", "--set", "steamField.injectorsPerProducer=1e308"}, 1, nullptr,
+                  "Steam field: injectorsPerProducer gives a count of injection wells beyond the range of a figure "
+                  "(1.7E309 wells)\n"}),
     test::RowName<SteamCase>);
 
 std::set<QString> KeysOf(const QJsonObject& object)
@@ -85,14 +102,21 @@ TEST(SteamFieldJson, HasExactlyItsKeysAndAYearPerCommercialYear)
     EXPECT_EQ(KeysOf(report), (std::set<QString>{"years", "totals", "bestCampaign"}));
     const QJsonArray years = report["years"].toArray();
     ASSERT_EQ(years.size(), 30);
-    EXPECT_EQ(KeysOf(years[0].toObject()), (std::set<QString>{"year", "deliverabilityMW", "outputMW", "wellsDrilled",
-                                                              "dryWells", "makeUpCostMUSD", "energyMWh"}));
+    EXPECT_EQ(KeysOf(years[0].toObject()), (std::set<QString>{"year", "projectYear", "deliverabilityMW", "outputMW",
+                                                              "wellsDrilled", "dryWells", "makeUpCostMUSD", "energyMWh"}));
     EXPECT_EQ(years[29].toObject()["year"].toInt(), 30);
+    EXPECT_EQ(years[29].toObject()["projectYear"].toInt(), 36);  // after six years of construction
     EXPECT_EQ(KeysOf(report["totals"].toObject()),
               (std::set<QString>{"wellsDrilled", "dryWells", "makeUpCapitalMUSD", "averageCapacityFactor"}));
     const QJsonObject best = report["bestCampaign"].toObject();
-    EXPECT_EQ(KeysOf(best), (std::set<QString>{"wellsPerCampaign", "yearsBetweenCampaigns", "shortYears"}));
+    EXPECT_EQ(KeysOf(best), (std::set<QString>{"wellsPerCampaign", "yearsBetweenCampaigns", "shortYears",
+                                               "energyNotDeliveredMWh", "neverShort"}));
     EXPECT_TRUE(best["shortYears"].isArray());
+    const SteamFieldSchedule schedule = ScheduleOf(DefaultProject());
+    EXPECT_EQ(KeysOf(best["neverShort"].toObject()), (std::set<QString>{"wellsPerCampaign", "yearsBetweenCampaigns"}));
+    EXPECT_EQ(best["neverShort"]["wellsPerCampaign"].toDouble(), static_cast<double>(schedule.neverShort.wellsPerCampaign));
+    EXPECT_EQ(best["neverShort"]["yearsBetweenCampaigns"].toInt(), schedule.neverShort.yearsBetweenCampaigns);
+    EXPECT_EQ(best["energyNotDeliveredMWh"].toDouble(), static_cast<double>(schedule.bestCampaign.energyShortMWh));
     // The totals add up the years.
     double wells = 0;
     double cost = 0;
@@ -133,6 +157,26 @@ TEST(SteamFieldJson, ValueGainsTheScheduleSetOnlyWhenAsked)
     EXPECT_EQ(schedule["project"]["npvMUSD"].toDouble(), expected.project.npvMUSD);
     // The default field declines and is held at demand by more wells than the uniform campaign buys.
     EXPECT_GT(schedule["lcoeUSDPerKWh"].toDouble(), on["lcoeUSDPerKWh"].toDouble());
+}
+
+// The text output gives the figures on the schedule too when the project uses it, as the JSON does.
+TEST(SteamFieldText, ResultsGainTheScheduleLinesOnlyWhenAsked)
+{
+    const test::CalcOutcome off = RunCalcInProcess({});
+    const test::CalcOutcome on = RunCalcInProcess({"--set", "steamField.useSchedule=true"});
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_EQ(off.out.find("on the steam-field schedule"), std::string::npos);
+    ProjectDocument document = DefaultProject();
+    document.steamField.useSchedule = true;
+    const ScheduleValue expected = *RunScenarioWithSchedule(document).value.schedule;
+    const std::string npv = "Net present value at 8 %, end-of-year, on the steam-field schedule (M USD): " +
+                            MoneyText(expected.project.npvMUSD) + "\n";
+    EXPECT_NE(on.out.find(npv), std::string::npos) << on.out;
+    EXPECT_NE(on.out.find("Break-even electricity price at 8 %, end-of-year, on the steam-field schedule (USD/kWh): " +
+                          PriceText(expected.breakEvenPriceUSDPerKWh)),
+              std::string::npos);
+    // The rest is the uniform campaign's output, unchanged.
+    EXPECT_EQ(on.out.substr(0, off.out.size()), off.out);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using test::RowName;
 
 SteamFieldProject Plant(long double capacityMW = 55, int32_t years = 30)
 {
-    return {capacityMW, 0.95L, years, 7};
+    return {capacityMW, 0.95L, years, 7, 6};
 }
 
 struct DeclineRow {
@@ -43,7 +43,9 @@ TEST_P(WellDeclineTest, ClosedFormAfterTenYears)
 TEST_P(WellDeclineTest, FieldSumFollowsTheCohortThroughItsPlateau)
 {
     const DeclineRow& row = GetParam();
-    FieldDeliverability field({row.kind, 5, 0.05L, row.exponent, 2}, 20);
+    const DeclineCurve curve{row.kind, 5, 0.05L, row.exponent, 2};
+    const std::vector<long double> table = OutputByAge(curve, 20);
+    FieldDeliverability field(curve, table);
     field.NextYear();
     EXPECT_EQ(field.Add(3), 15);
     long double year3 = 0;
@@ -133,7 +135,9 @@ TEST_P(HoldScheduleTest, MeetsDemandEveryYearAndCostsEveryWell)
     EXPECT_EQ(schedule.initialWells, 38);  // ceil(170 × 1.1 / 5)
     long double wells = 0;
     for (const SteamFieldYear& year : schedule.years) {
-        EXPECT_GE(year.deliverabilityMW, 170 * (1 - 1e-9L)) << "year " << year.year;
+        // The reserve margin is held, not only the demand.
+        EXPECT_GE(year.deliverabilityMW, 170 * 1.1L * (1 - 1e-9L)) << "year " << year.year;
+        EXPECT_EQ(year.projectYear, year.year + 6);
         EXPECT_EQ(year.outputMW, 170) << "year " << year.year;
         EXPECT_EQ(year.wellsDrilled, std::floor(year.wellsDrilled));
         EXPECT_LE(year.withoutMakeUpMW, year.deliverabilityMW);
@@ -311,6 +315,201 @@ TEST(BadInput, UnusedFieldsAreNotChecked)
     settings.campaignYears = "0";    // holding demand has no campaigns
     EXPECT_NO_THROW(ReadSteamFieldInputs(settings));
 }
+
+struct SumsRow {
+    std::string name;
+    std::function<void(SteamFieldInputs&, SteamFieldProject&)> change;
+};
+
+class BoundedSumsTest : public ::testing::TestWithParam<SumsRow> {};
+
+// The double sums with their bound drill the same wells in every year as the exact 80-bit cohort
+// sums, and so give the same totals to the last bit; the deliverability itself agrees to rounding.
+TEST_P(BoundedSumsTest, SameWellsAndTotalsAsTheExactSums)
+{
+    SteamFieldInputs inputs;
+    SteamFieldProject project = Plant(170, 2000);
+    GetParam().change(inputs, project);
+    const SteamFieldSchedule bounded = RunSteamFieldSchedule(inputs, project, FieldSums::Bounded);
+    const SteamFieldSchedule exact = RunSteamFieldSchedule(inputs, project, FieldSums::Exact);
+    ASSERT_EQ(bounded.years.size(), exact.years.size());
+    for (std::size_t i = 0; i < exact.years.size(); ++i) {
+        const SteamFieldYear& b = bounded.years[i];
+        const SteamFieldYear& e = exact.years[i];
+        ASSERT_EQ(b.wellsDrilled, e.wellsDrilled) << "year " << e.year;
+        ASSERT_EQ(b.shortOfDemand, e.shortOfDemand) << "year " << e.year;
+        ASSERT_EQ(b.outputMW, e.outputMW) << "year " << e.year;
+        ASSERT_EQ(b.energyMWh, e.energyMWh) << "year " << e.year;
+        ASSERT_NEAR(static_cast<double>(b.deliverabilityMW / e.deliverabilityMW), 1.0, 1e-12) << "year " << e.year;
+    }
+    EXPECT_EQ(bounded.wellsDrilled, exact.wellsDrilled);
+    EXPECT_EQ(bounded.dryWells, exact.dryWells);
+    EXPECT_EQ(bounded.injectionWells, exact.injectionWells);
+    EXPECT_EQ(bounded.makeUpCapitalMUSD, exact.makeUpCapitalMUSD);
+    EXPECT_EQ(bounded.averageCapacityFactor, exact.averageCapacityFactor);
+    EXPECT_EQ(bounded.shortYears, exact.shortYears);
+    for (const auto& [b, e] : {std::pair(bounded.bestCampaign, exact.bestCampaign),
+                               std::pair(bounded.neverShort, exact.neverShort)}) {
+        EXPECT_EQ(b.wellsPerCampaign, e.wellsPerCampaign);
+        EXPECT_EQ(b.yearsBetweenCampaigns, e.yearsBetweenCampaigns);
+        EXPECT_EQ(b.shortYears, e.shortYears);
+        EXPECT_NEAR(static_cast<double>(b.energyShortMWh), static_cast<double>(e.energyShortMWh),
+                    1e-9 * static_cast<double>(e.energyShortMWh));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BoundedSumsTest,
+    ::testing::Values(
+        SumsRow{"hyperbolic_hold", [](SteamFieldInputs& in, SteamFieldProject&) { in.decline = DeclineKind::Hyperbolic; }},
+        SumsRow{"harmonic_dry_injectors_rig_limited",
+                [](SteamFieldInputs& in, SteamFieldProject&) {
+                    in.decline = DeclineKind::Harmonic;
+                    in.declineRate = 0.12L;
+                    in.successRate = 0.7L;
+                    in.injectorsPerProducer = 0.5L;
+                    in.rigLimit = 3;  // short years: their output is the exact deliverability
+                }},
+        SumsRow{"hyperbolic_plateau_campaigns",
+                [](SteamFieldInputs& in, SteamFieldProject&) {
+                    in.decline = DeclineKind::Hyperbolic;
+                    in.declineExponent = 0.3L;
+                    in.plateauYears = 4;
+                    in.policy = MakeUpPolicy::Campaigns;
+                    in.campaignYears = 2;
+                }},
+        SumsRow{"harmonic_no_make_up",
+                [](SteamFieldInputs& in, SteamFieldProject&) {
+                    in.decline = DeclineKind::Harmonic;
+                    in.policy = MakeUpPolicy::None;
+                }},
+        // One well a year at exactly 1 MW on a long plateau: every sum is a whole number, each
+        // ceiling and the demand itself are met exactly, so every year past the 64th sits on the
+        // edge that the bound cannot settle.
+        SumsRow{"whole_megawatts_on_the_edge",
+                [](SteamFieldInputs& in, SteamFieldProject& project) {
+                    in.decline = DeclineKind::Hyperbolic;
+                    in.wellOutputMW = 1;
+                    in.initialWells = 0;
+                    in.reserveMargin = 0;
+                    in.plateauYears = 1000;
+                    in.rigLimit = 1;
+                    project.capacityMW = 100;
+                    project.commercialYears = 300;
+                }},
+        SumsRow{"exponential_hold", [](SteamFieldInputs&, SteamFieldProject&) {}}),
+    RowName<SumsRow>);
+
+struct NeverShortRow {
+    std::string name;
+    std::function<void(SteamFieldInputs&)> change;
+    int32_t years;
+};
+
+class NeverShortTest : public ::testing::TestWithParam<NeverShortRow> {};
+
+// The campaign is never short, one well fewer per campaign is, and no interval never short takes
+// fewer wells over the project: checked against every interval's least campaign found on the field.
+TEST_P(NeverShortTest, FewestWellsOverTheProject)
+{
+    SteamFieldInputs inputs;
+    GetParam().change(inputs);
+    const SteamFieldProject project = Plant(170, GetParam().years);
+    const SteamFieldSchedule schedule = RunSteamFieldSchedule(inputs, project);
+    const UniformCampaign& found = schedule.neverShort;
+    ASSERT_GE(found.yearsBetweenCampaigns, 1);
+    EXPECT_TRUE(found.shortYears.empty());
+    EXPECT_EQ(found.energyShortMWh, 0);
+    EXPECT_TRUE(RunUniformCampaign(inputs, project, found.wellsPerCampaign, found.yearsBetweenCampaigns).shortYears.empty());
+    EXPECT_FALSE(
+        RunUniformCampaign(inputs, project, found.wellsPerCampaign - 1, found.yearsBetweenCampaigns).shortYears.empty());
+    const long double foundWells = found.wellsPerCampaign * ChargedCampaigns(project.commercialYears, found.yearsBetweenCampaigns);
+    for (int32_t interval = 1; interval <= project.commercialYears; ++interval) {
+        const int32_t campaigns = ChargedCampaigns(project.commercialYears, interval);
+        if (campaigns < 1) continue;
+        for (long double wells = 0; wells * campaigns < foundWells; ++wells)
+            EXPECT_FALSE(RunUniformCampaign(inputs, project, wells, interval).shortYears.empty())
+                << wells << " wells every " << interval << " years";
+    }
+    // The closest campaign names what its short years miss: the demand less the output.
+    const UniformCampaign& closest = schedule.bestCampaign;
+    EXPECT_EQ(closest.shortYears.empty(), closest.energyShortMWh == 0);
+    EXPECT_GE(closest.energyShortShare, 0);
+    EXPECT_LT(closest.energyShortShare, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NeverShortTest,
+    ::testing::Values(NeverShortRow{"exponential_30", [](SteamFieldInputs&) {}, 30},
+                      NeverShortRow{"hyperbolic_fast_decline_40",
+                                    [](SteamFieldInputs& in) {
+                                        in.decline = DeclineKind::Hyperbolic;
+                                        in.declineRate = 0.15L;
+                                    },
+                                    40},
+                      NeverShortRow{"plateau_dry_wells_25",
+                                    [](SteamFieldInputs& in) {
+                                        in.plateauYears = 5;
+                                        in.successRate = 0.6L;
+                                    },
+                                    25}),
+    RowName<NeverShortRow>);
+
+struct OverflowRow {
+    std::string name;
+    std::function<void(SteamFieldSettings&)> change;
+    std::string named;  // the inputs the message names
+};
+
+class OverflowTest : public ::testing::TestWithParam<OverflowRow> {};
+
+// Inputs that pass their own checks but give figures no double holds: refused, naming them.
+TEST_P(OverflowTest, FiguresBeyondRangeNameTheirInputs)
+{
+    SteamFieldSettings settings;
+    GetParam().change(settings);
+    try {
+        RunSteamFieldSchedule(ReadSteamFieldInputs(settings), Plant());
+        FAIL() << "accepted";
+    } catch (const SteamFieldError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(GetParam().named, 0), 0u) << error.what();
+        EXPECT_NE(std::string(error.what()).find("beyond the range"), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OverflowTest,
+    ::testing::Values(OverflowRow{"depth_1e300",
+                                  [](SteamFieldSettings& s) {
+                                      s.wellCost = WellCostSource::Depth;
+                                      s.wellDepthM = "1e300";
+                                  },
+                                  "wellDepthM and costCoefficients"},
+                      OverflowRow{"depth_1e160",
+                                  [](SteamFieldSettings& s) {
+                                      s.wellCost = WellCostSource::Depth;
+                                      s.wellDepthM = "1e160";
+                                  },
+                                  "wellDepthM and costCoefficients"},
+                      OverflowRow{"coefficient_a_1e308",
+                                  [](SteamFieldSettings& s) {
+                                      s.wellCost = WellCostSource::Depth;
+                                      s.costCoefficients[0] = "1e308";
+                                  },
+                                  "wellDepthM and costCoefficients"},
+                      OverflowRow{"injectors_1e308", [](SteamFieldSettings& s) { s.injectorsPerProducer = "1e308"; },
+                                  "injectorsPerProducer"},
+                      OverflowRow{"initial_wells_1e308", [](SteamFieldSettings& s) { s.initialWells = "1e308"; },
+                                  "initialWells and wellOutputMW"},
+                      OverflowRow{"tiny_well_output", [](SteamFieldSettings& s) { s.wellOutputMW = "1e-310"; },
+                                  "wellOutputMW and reserveMargin"},
+                      OverflowRow{"tiny_well_output_given_wells",
+                                  [](SteamFieldSettings& s) {
+                                      s.wellOutputMW = "1e-310";
+                                      s.initialWells = "10";
+                                  },
+                                  "wellOutputMW and successRate"}),
+    RowName<OverflowRow>);
 
 }  // namespace
 }  // namespace ventaro
