@@ -5,7 +5,8 @@
 
 1. ventaro.batch of CASES projects on one thread against ventaro-calc --batch of the same lines,
    each process pinned to the same core (taskset), best of ROUNDS taken in turn;
-2. ventaro.batch on one thread and on every core (unpinned), as a share of linear scaling;
+2. ventaro.batch on one thread and on every core (unpinned), as a share of linear scaling, beside
+   the engine's own scaling at the same time (ventaro.sweep of as many cells, 1 thread and all);
 3. one ventaro.run of the default project against the calculation alone (bench_batch's
    ScenarioRun, Google Benchmark), both pinned to the same core.
 The machine is shared by whatever else runs: the load average is printed beside the figures.
@@ -45,6 +46,19 @@ assert len(results) == {count} and "error" not in results[-1]
     done = pinned(core, *command, env=env) if core is not None else subprocess.run(
         command, check=True, capture_output=True, text=True, env=env)
     return float(done.stdout)
+
+
+def sweep_seconds(build, count, threads):
+    code = f"""
+import time, ventaro
+ranges = {{"capacityMW": (40, 80, 400), "taxRate": (0.2, 0.4, {count} // 400)}}
+started = time.perf_counter()
+ventaro.sweep(ventaro.Project(), ranges, threads={threads})
+print(time.perf_counter() - started)
+"""
+    env = dict(os.environ, PYTHONPATH=os.path.join(build, "python"))
+    return float(subprocess.run([sys.executable, "-c", code], check=True, capture_output=True, text=True,
+                                env=env).stdout)
 
 
 def calc_batch_seconds(build, core, cases_path):
@@ -97,10 +111,19 @@ def main():
     print(f"one core: ventaro-calc --batch {calc_rate:,.0f} cases/s, ventaro.batch {module_rate:,.0f} cases/s "
           f"({module_rate / calc_rate:.0%})")
 
-    one = min(python_batch_seconds(build, None, args.cases, 1) for _ in range(args.rounds))
-    every = min(python_batch_seconds(build, None, args.cases, None) for _ in range(args.rounds))
-    print(f"ventaro.batch unpinned: 1 thread {args.cases / one:,.0f} cases/s, {cores} threads "
-          f"{args.cases / every:,.0f} cases/s: {one / every:.1f} times, {one / every / cores:.0%} of linear")
+    one, every, sweep_one, sweep_every = [], [], [], []
+    for _ in range(args.rounds):  # in turn, so both meet the same load
+        one.append(python_batch_seconds(build, None, args.cases, 1))
+        every.append(python_batch_seconds(build, None, args.cases, None))
+        sweep_one.append(sweep_seconds(build, args.cases, 1))
+        sweep_every.append(sweep_seconds(build, args.cases, None))
+    batch_speedup = min(one) / min(every)
+    sweep_speedup = min(sweep_one) / min(sweep_every)
+    print(f"ventaro.batch unpinned: 1 thread {args.cases / min(one):,.0f} cases/s, {cores} threads "
+          f"{args.cases / min(every):,.0f} cases/s: {batch_speedup:.1f} times, {batch_speedup / cores:.0%} of linear")
+    print(f"the engine alone at the same time (ventaro.sweep): {sweep_speedup:.1f} times, "
+          f"{sweep_speedup / cores:.0%} of linear; the batch reaches {batch_speedup / sweep_speedup:.0%} of it")
+    print(f"load average {os.getloadavg()[0]:.1f}")
 
     run, calculation = run_microseconds(build, args.core), calculation_microseconds(build, args.core)
     print(f"ventaro.run {run:.1f} us, the calculation alone {calculation:.1f} us: {run - calculation:.1f} us more")
