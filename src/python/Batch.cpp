@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "Interruptible.h"
 #include "ProjectFile.h"
 #include "ResultsDict.h"
 #include "FinanceRun.h"
@@ -90,6 +89,8 @@ std::vector<Case> CasesOf(const py::iterable& items)
     const py::object dumps = py::module_::import("json").attr("dumps");
     std::vector<Case> cases;
     for (const py::handle item : items) {
+        // Copying many projects takes a while too.
+        if (cases.size() % 4096 == 4095 && PyErr_CheckSignals() != 0) throw py::error_already_set();
         if (py::isinstance<ProjectDocument>(item))
             cases.push_back({item.cast<ProjectDocument>(), {}});
         else if (py::isinstance<py::dict>(item))

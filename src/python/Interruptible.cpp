@@ -12,13 +12,14 @@ namespace {
 
 constexpr std::chrono::milliseconds kPoll{100};
 
-}  // namespace
-
+// True when a signal handler raised, the exception then set; called without the GIL.
 bool SignalRaised()
 {
     py::gil_scoped_acquire gil;
     return PyErr_CheckSignals() != 0;
 }
+
+}  // namespace
 
 void RunInterruptibly(const std::function<void(const std::atomic<bool>& cancelled)>& work)
 {

@@ -15,8 +15,4 @@ namespace ventaro::python {
 // signal handler raised (the work was then asked to stop and has).
 void RunInterruptibly(const std::function<void(const std::atomic<bool>& cancelled)>& work);
 
-// For work that the calling thread does itself in steps: true when a signal handler raised, the
-// exception then set. Takes the GIL for the question; call without it.
-bool SignalRaised();
-
 }  // namespace ventaro::python

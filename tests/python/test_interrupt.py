@@ -11,6 +11,7 @@ LONG_RUNS = {
     "sweep": lambda: ventaro.sweep(ventaro.Project(), {"capacityMW": (20, 120, 500), "taxRate": (0, 0.5, 500)},
                                    threads=1),
     "batch": lambda: ventaro.batch([{"capacityMW": 20 + i % 100} for i in range(300_000)], threads=1),
+    "batch on two threads": lambda: ventaro.batch([{"capacityMW": 60}] * 100_000, threads=2),
     "risk": lambda: ventaro.risk(ventaro.Project(), 1_000_000, threads=1),
 }
 
