@@ -28,8 +28,9 @@ def test_sweep_help_names_units_and_conventions():
 @pytest.mark.skipif("VENTARO_BUILD" not in os.environ, reason="needs the build tree")
 @pytest.mark.parametrize("prefix", ["/usr", "/usr/local"])
 def test_installed_where_debian_python_finds_it(tmp_path, prefix):
+    installing = {name: value for name, value in os.environ.items() if name != "LD_PRELOAD"}  # no sanitizer for cmake
     subprocess.run(["cmake", "--install", os.environ["VENTARO_BUILD"], "--prefix", prefix], check=True,
-                   capture_output=True, env=dict(os.environ, DESTDIR=str(tmp_path)))
+                   capture_output=True, env=dict(installing, DESTDIR=str(tmp_path)))
     found = [path for path in sys.path if (tmp_path / path.lstrip("/") / "ventaro" / "__init__.pyi").is_file()]
     assert found, f"no ventaro under {prefix} on {sys.path}"
     code = "import ventaro; print(ventaro.run(ventaro.Project())['projectIRR'])"
