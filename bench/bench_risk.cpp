@@ -16,7 +16,7 @@ void RiskAnalysis(benchmark::State& state)
     ventaro::RunControl control;
     control.threads = static_cast<int>(state.range(1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ventaro::RunRiskAnalysis(plan, ventaro::kDefaultHurdle, control));
+        benchmark::DoNotOptimize(ventaro::RunRiskAnalysis(plan, ventaro::ProjectHurdle(plan.document), control));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

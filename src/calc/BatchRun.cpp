@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "FinanceCommand.h"
+#include "FinanceRun.h"
 #include "JsonText.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
@@ -29,8 +29,8 @@ QByteArray BatchCaseResult(const QByteArray& line, const ProjectDocument& base, 
     if (!read.document) return ErrorLine(read.error.message.toStdString());
     const ScenarioResult result = RunScenarioWithSchedule(*read.document);
     if (!result.ok()) return ErrorLine(result.error);
-    const FinanceOutcome finance = FinanceOutcomeOf(result, *read.document);
-    if (finance.status != kExitOk) return ErrorLine(finance.error);
+    const FinanceAttempt finance = TryFinanceOf(result, *read.document);
+    if (!finance.error.empty()) return ErrorLine(finance.error);
     return ResultsJson(result, finance.result ? &finance.result->figures : nullptr);
 }
 

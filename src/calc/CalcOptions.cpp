@@ -105,7 +105,7 @@ void AddCalcOptions(QCommandLineParser& parser)
                       "variations; writes JSON.",
                       "N"});
     parser.addOption({kSeed, "The risk analysis' seed (default 1).", "S"});
-    parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10% (the default).", "R"});
+    parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10%; the project's discount rate unless given.", "R"});
     parser.addOption({kSteamField,
                       "The steam field's make-up schedule and totals (text, json, or csv of the yearly "
                       "table) instead of the cash flow."});

@@ -59,10 +59,10 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
         streams.err.write(QByteArray::fromStdString(result.error) + '\n');
         return kExitCalculationError;
     }
-    const FinanceOutcome finance = FinanceOutcomeOf(result, document);
-    if (finance.status != kExitOk) {
+    const FinanceAttempt finance = TryFinanceOf(result, document);
+    if (!finance.error.empty()) {
         streams.err.write(QByteArray::fromStdString(finance.error) + '\n');
-        return finance.status;
+        return FinanceStatus(finance);
     }
     const FinanceFigures* figures = finance.result ? &finance.result->figures : nullptr;
     switch (format) {
@@ -90,7 +90,8 @@ int RunRisk(const ProjectDocument& document, const CalcRequest& request, const C
 {
     try {
         const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, request.seed, *request.riskDraws);
-        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
+        const double hurdle = request.hurdle ? *request.hurdle : ProjectHurdle(document);
+        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, hurdle)));
     } catch (const CalcError& error) {
         // A varied input's limit that is no number: the window reports the same.
         streams.err.write(QByteArray::fromStdString(ShownErrorText(error.what())) + '\n');

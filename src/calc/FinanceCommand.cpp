@@ -1,21 +1,13 @@
 #include "FinanceCommand.h"
 
-#include <utility>
-
 #include "FinanceExport.h"
-#include "FinanceRun.h"
 
 namespace ventaro {
 
-FinanceOutcome FinanceOutcomeOf(const ScenarioResult& run, const ProjectDocument& document, bool always)
+int FinanceStatus(const FinanceAttempt& attempt)
 {
-    FinanceOutcome outcome;
-    if (!document.finance && !always) return outcome;
-    FinanceAttempt attempt = TryFinanceOf(run, document);
-    outcome.result = std::move(attempt.result);
-    outcome.error = std::move(attempt.error);
-    if (!outcome.result) outcome.status = attempt.refused ? kExitUsageError : kExitCalculationError;
-    return outcome;
+    if (attempt.error.empty()) return kExitOk;
+    return attempt.refusedInput ? kExitUsageError : kExitCalculationError;
 }
 
 FinanceCommandOutput FinanceCommand(const ProjectDocument& document, OutputFormat format)
@@ -27,10 +19,10 @@ FinanceCommandOutput FinanceCommand(const ProjectDocument& document, OutputForma
         output.status = kExitCalculationError;
         return output;
     }
-    const FinanceOutcome finance = FinanceOutcomeOf(run, document, true);
+    const FinanceAttempt finance = TryFinanceOf(run, document, true);
     if (!finance.result) {
         output.error = QByteArray::fromStdString(finance.error) + '\n';
-        output.status = finance.status;
+        output.status = FinanceStatus(finance);
         return output;
     }
     switch (format) {

@@ -4,25 +4,17 @@
 // (exit status 2), a figure that cannot be computed a failed calculation (1).
 #include <QByteArray>
 
-#include <optional>
-#include <string>
-
 #include "CalcOptions.h"
 #include "CalcRun.h"
+#include "FinanceRun.h"
 #include "ProForma.h"
 #include "ProjectDocument.h"
 #include "Scenario.h"
 
 namespace ventaro {
 
-struct FinanceOutcome {
-    std::optional<FinanceResult> result;  // none: not used by the document, or failed
-    std::string error;                    // the message where it failed
-    int status = kExitOk;
-};
-
-// The finance view of a finished run where the document uses it (or `always`).
-FinanceOutcome FinanceOutcomeOf(const ScenarioResult& run, const ProjectDocument& document, bool always = false);
+// The exit status of a finance view's failure: 2 for a refused field, 1 for a figure.
+int FinanceStatus(const FinanceAttempt& attempt);
 
 // What --finance writes: the pro forma for standard output, or the message for the error stream
 // and the exit status.

@@ -14,13 +14,6 @@
 
 namespace ventaro {
 
-// The inputs of the steps "money" and "tax": the groups up to that step, the others neutral.
-FinanceInputs MoneyStepInputs(const FinanceInputs& inputs);
-FinanceInputs TaxStepInputs(const FinanceInputs& inputs);
-
-// The real rate of return of the project flow on the given step's inputs.
-double StepRealRate(const FinanceProject& project, const FinanceInputs& stepInputs);
-
 std::vector<BridgeStep> FinanceBridge(const FinanceProject& project, const FinanceInputs& inputs,
                                       double projectRealIRR, double equityRealIRR);
 

@@ -6,16 +6,18 @@
 namespace ventaro {
 namespace {
 
-DebtYears Empty(int32_t years)
+void Clear(DebtYears& debt, int32_t years)
 {
-    DebtYears debt;
     const int64_t length = int64_t{years} + 1;
-    debt.draw = NewYearArray<long double>(length);
-    debt.constructionInterest = NewYearArray<long double>(length);
-    debt.interest = NewYearArray<long double>(length);
-    debt.service = NewYearArray<long double>(length);
-    debt.balance = NewYearArray<long double>(length);
-    return debt;
+    for (DArray* array : {&debt.draw, &debt.constructionInterest, &debt.interest, &debt.service, &debt.balance}) {
+        if (static_cast<int64_t>(array->size()) == length)
+            std::fill(array->begin(), array->end(), 0.0L);
+        else
+            *array = NewYearArray<long double>(length);
+    }
+    debt.share = 0;
+    debt.atOperation = 0;
+    debt.constructionInterestTotal = 0;
 }
 
 // Draws share × S_t from drawFromYear on, construction interest capitalised.
@@ -34,11 +36,15 @@ void Draw(DebtYears& debt, const FinanceInputs& in, const DArray& spend, int32_t
     debt.atOperation = balance;
 }
 
-// The level payment that repays `balance` over `tenor` years at `rate`.
+// The level payment that repays `balance` over `tenor` years at `rate`. The power by successive
+// products: a tenor of at most a commercial period loses less than a double's last place, and
+// the break-even price repays a loan at every price it tries.
 long double AnnuityPayment(long double balance, long double rate, int32_t tenor)
 {
     if (rate == 0) return balance / tenor;
-    return balance * rate / (1 - std::pow(1 + rate, -static_cast<long double>(tenor)));
+    long double growth = 1;
+    for (int32_t year = 0; year < tenor; ++year) growth *= 1 + rate;
+    return balance * rate / (1 - 1 / growth);
 }
 
 void Repay(DebtYears& debt, const FinanceInputs& in, int32_t construction, int32_t years)
@@ -93,7 +99,15 @@ void Sculpt(DebtYears& debt, const FinanceInputs& in, const DArray& spend, const
 DebtYears ComputeDebt(const FinanceInputs& inputs, const DArray& spend, const DArray& cfads,
                       int32_t constructionYears, int32_t years)
 {
-    DebtYears debt = Empty(years);
+    DebtYears debt;
+    ComputeDebtInto(debt, inputs, spend, cfads, constructionYears, years);
+    return debt;
+}
+
+void ComputeDebtInto(DebtYears& debt, const FinanceInputs& inputs, const DArray& spend, const DArray& cfads,
+                     int32_t constructionYears, int32_t years)
+{
+    Clear(debt, years);
     const int32_t construction = std::min(constructionYears, years);
     switch (inputs.debt) {
         case DebtKind::None:
@@ -107,7 +121,6 @@ DebtYears ComputeDebt(const FinanceInputs& inputs, const DArray& spend, const DA
             Sculpt(debt, inputs, spend, cfads, construction, years);
             break;
     }
-    return debt;
 }
 
 }  // namespace ventaro

@@ -34,5 +34,8 @@ struct DebtYears {
 // `spend` holds S_t, `cfads` CFADS_t, both over `years` (element 0 unused).
 DebtYears ComputeDebt(const FinanceInputs& inputs, const DArray& spend, const DArray& cfads,
                       int32_t constructionYears, int32_t years);
+// The same into `debt`, whose arrays are reused: the break-even price asks again and again.
+void ComputeDebtInto(DebtYears& debt, const FinanceInputs& inputs, const DArray& spend, const DArray& cfads,
+                     int32_t constructionYears, int32_t years);
 
 }  // namespace ventaro

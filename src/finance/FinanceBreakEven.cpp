@@ -18,19 +18,29 @@ public:
     {
     }
 
-    long double At(long double price)
+    long double At(long double price) { return EquityValueAt(money_, inputs_, price, factors_, buffers_, scale_); }
+
+    long double Of(const std::vector<ProFormaYear>& rows)
     {
-        BuildProFormaRows(money_, inputs_, price, rows_);
+        scale_ = 0;
         long double sum = 0;
-        for (const ProFormaYear& row : rows_) sum += row.equityFlowMUSD * factors_[static_cast<std::size_t>(row.year)];
+        for (const ProFormaYear& row : rows) {
+            const long double term = row.equityFlowMUSD * factors_[static_cast<std::size_t>(row.year)];
+            sum += term;
+            scale_ += std::fabs(term);
+        }
         return sum;
     }
+
+    // Whether `value`, the last NPV, is zero but for the rounding of its terms' sum.
+    bool Vanishes(long double value) const { return std::fabs(value) <= 1e-16L * scale_; }
 
 private:
     const FinanceMoney& money_;
     const FinanceInputs& inputs_;
     const DArray& factors_;
-    std::vector<ProFormaYear> rows_;
+    ProFormaBuffers buffers_;
+    long double scale_ = 0;  // the sum of the last NPV's terms' magnitudes
 };
 
 bool Narrowed(long double a, long double b)
@@ -42,7 +52,7 @@ bool Narrowed(long double a, long double b)
 }  // namespace
 
 long double FinanceBreakEvenPrice(const FinanceMoney& money, const FinanceInputs& inputs, const DArray& factors,
-                                  long double startPrice)
+                                  long double startPrice, const std::vector<ProFormaYear>& startRows)
 {
     long double energy = 0;
     for (int32_t year = 1; year <= money.years; ++year) energy += money.energyKWh[year];
@@ -50,7 +60,7 @@ long double FinanceBreakEvenPrice(const FinanceMoney& money, const FinanceInputs
 
     EquityValue npv(money, inputs, factors);
     long double a = startPrice;
-    long double fa = npv.At(a);
+    long double fa = npv.Of(startRows);
     if (fa == 0) return a;
     long double b = a + std::fmax(std::fabs(a) / 8, 0.01L);
     long double fb = npv.At(b);
@@ -78,7 +88,8 @@ long double FinanceBreakEvenPrice(const FinanceMoney& money, const FinanceInputs
         long double x = (a * fb - b * fa) / (fb - fa);
         if (!(x > a && x < b)) x = a + (b - a) / 2;
         const long double fx = npv.At(x);
-        if (fx == 0) return x;
+        // On the root's linear piece the secant lands on it: its NPV is then rounding alone.
+        if (fx == 0 || npv.Vanishes(fx)) return x;
         if (Sign(fx) == Sign(fb)) {
             b = x;
             fb = fx;

@@ -7,13 +7,16 @@
 // last place of 80 bits apart: typed back as the price, the figure gives an equity NPV within
 // 1e-9 of the PV of the equity's outlays. NaN (n/a) where no energy is sold or no price gives
 // zero. No Qt.
+#include <vector>
+
 #include "FinanceInputs.h"
 #include "MatInv.h"
 #include "ProFormaRows.h"
 
 namespace ventaro {
 
+// `startRows` are the rows at `startPrice`, the search's first point.
 long double FinanceBreakEvenPrice(const FinanceMoney& money, const FinanceInputs& inputs, const DArray& factors,
-                                  long double startPrice);
+                                  long double startPrice, const std::vector<ProFormaYear>& startRows);
 
 }  // namespace ventaro

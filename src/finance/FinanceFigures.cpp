@@ -36,6 +36,27 @@ double LevelisedPrice(const FinanceMoney& money, long double price, const DArray
     return StoreDouble(paid / energy);
 }
 
+// DiscountFactors of the last rate asked for on this thread: a batch or a sweep asks for the same
+// nominal rate case after case, and the powers cost as much as the rest of the figures. The kept
+// factors are the very values DiscountFactors gave.
+const DArray& NominalFactors(long double rate, Discounting discounting, int32_t years)
+{
+    struct Kept {
+        long double rate = 0;
+        Discounting discounting = Discounting::EndOfYear;
+        int32_t years = -1;
+        DArray factors;
+    };
+    thread_local Kept kept;
+    if (kept.years != years || kept.discounting != discounting || !(kept.rate == rate)) {
+        kept.factors = DiscountFactors(rate, discounting, years);
+        kept.rate = rate;
+        kept.discounting = discounting;
+        kept.years = years;
+    }
+    return kept.factors;
+}
+
 }  // namespace
 
 DebtFigures DebtFiguresOf(const std::vector<ProFormaYear>& rows, int32_t constructionYears, double share)
@@ -82,16 +103,20 @@ FinanceResult ComputeFinance(const FinanceProject& project, const FinanceInputs&
     const long double nominalRate = NominalRate(project.discountRate, inputs.inflationRate);
     f.nominalDiscountRate = StoreDouble(nominalRate);
     f.discounting = project.discounting;
-    const DArray nominalFactors = DiscountFactors(nominalRate, project.discounting, years);
+    const DArray& nominalFactors = NominalFactors(nominalRate, project.discounting, years);
     f.projectIRR = RatesOf(projectFlow, years, inputs.inflationRate);
     f.equityIRR = RatesOf(equityFlow, years, inputs.inflationRate);
     f.projectNPVMUSD = StoreDouble(PresentValue(projectFlow, nominalFactors, years));
     f.equityNPVMUSD = StoreDouble(PresentValue(equityFlow, nominalFactors, years));
     f.equityPaybackYears = PaybackYears(equityFlow, years, project.discounting, nullptr);
 
-    const long double breakEven = FinanceBreakEvenPrice(money, inputs, nominalFactors, project.priceUSDPerKWh);
+    const long double breakEven = FinanceBreakEvenPrice(money, inputs, nominalFactors, project.priceUSDPerKWh, result.years);
     f.breakEvenPriceUSDPerKWh = StoreDouble(breakEven);
-    const DArray realFactors = DiscountFactors(project.discountRate, project.discounting, years);
+    // (1 + r)^-t from the nominal factors: (1 + n)^-t (1 + i)^t, one power of (1 + i) less with
+    // the first year undiscounted; exactly the real factors without inflation.
+    DArray realFactors = nominalFactors;
+    const long double shift = project.discounting == Discounting::EndOfYear ? 1 + inputs.inflationRate : 1;
+    for (int32_t year = 1; year <= years; ++year) realFactors[year] *= money.inflation[year] * shift;
     f.lcoeUSDPerKWh.nominal = LevelisedPrice(money, breakEven, nominalFactors, nominalFactors);
     f.lcoeUSDPerKWh.real = LevelisedPrice(money, breakEven, nominalFactors, realFactors);
 

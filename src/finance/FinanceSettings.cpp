@@ -59,9 +59,9 @@ const FinanceField* FieldOf(const std::string& key)
 }
 
 // The member a text field's key names; null for a choice, the flag or an unknown key.
-std::string* TextMember(FinanceSettings& s, const std::string& key)
+std::string FinanceSettings::*TextMember(const std::string& key)
 {
-    const std::pair<const char*, std::string FinanceSettings::*> members[] = {
+    static const std::pair<const char*, std::string FinanceSettings::*> members[] = {
         {"inflationRate", &FinanceSettings::inflationRate},
         {"priceEscalation", &FinanceSettings::priceEscalation},
         {"depreciationYears", &FinanceSettings::depreciationYears},
@@ -79,7 +79,7 @@ std::string* TextMember(FinanceSettings& s, const std::string& key)
         {"tenorYears", &FinanceSettings::tenorYears},
     };
     for (const auto& [name, member] : members)
-        if (key == name) return &(s.*member);
+        if (key == name) return member;
     return nullptr;
 }
 
@@ -178,8 +178,7 @@ std::string ChoiceMessage(const FinanceField& field, const std::string& text)
 
 std::string FinanceFieldText(const FinanceSettings& settings, const std::string& key)
 {
-    FinanceSettings& s = const_cast<FinanceSettings&>(settings);
-    if (const std::string* text = TextMember(s, key)) return *text;
+    if (const auto member = TextMember(key)) return settings.*member;
     if (key == "lossTreatment") return LossTreatmentKey(settings.lossTreatment);
     if (key == "depreciation") return DepreciationKey(settings.depreciation);
     if (key == "makeUp") return MakeUpTreatmentKey(settings.makeUp);
@@ -193,8 +192,8 @@ std::string FinanceFieldText(const FinanceSettings& settings, const std::string&
 void SetFinanceFieldText(FinanceSettings& settings, const std::string& key, const std::string& text)
 {
     const FinanceField& field = FinanceFieldOf(key);
-    if (std::string* member = TextMember(settings, key)) {
-        *member = text;
+    if (const auto member = TextMember(key)) {
+        settings.*member = text;
     } else if (key == "lossTreatment") {
         SetChoice(kLossWords, field, text, settings.lossTreatment);
     } else if (key == "depreciation") {

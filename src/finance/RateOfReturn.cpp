@@ -11,27 +11,49 @@ constexpr long double kNone = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double kLowest = -0.99L;
 constexpr long double kHighest = 100;
 
+// sum of c(j) z^j for j = 0..count-1, in two chains (the even and the odd powers, each by
+// Horner in z^2) so that the adds of one year need not wait for the year before.
+template <typename Coefficient>
+long double Polynomial(Coefficient c, int32_t count, long double z)
+{
+    const long double z2 = z * z;
+    long double even = 0;
+    long double odd = 0;
+    int32_t j = count - 1;
+    if (j % 2 == 0) even = c(j--);
+    for (; j >= 1; j -= 2) {
+        odd = odd * z2 + c(j);
+        even = even * z2 + c(j - 1);
+    }
+    return even + z * odd;
+}
+
 // The NPV at x times a positive factor, so only its sign and its zero matter: at x >= 0 the sum
-// itself by Horner in v = 1/(1+x) <= 1, below zero the sum times (1+x)^N by Horner in 1+x < 1.
-// Neither form can overflow for a finite flow.
+// itself in v = 1/(1+x) <= 1, below zero the sum times (1+x)^N in 1+x < 1. Neither form can
+// overflow for a finite flow.
 class ScaledValue {
 public:
     ScaledValue(const DArray& flow, int32_t years) : flow_(flow), years_(years) {}
 
-    long double At(long double x) const
+    long double At(long double x) const { return Sum(x, [this](int32_t year) { return flow_[year]; }); }
+
+    // The same sum of the terms' magnitudes: the scale of the sum's rounding at x.
+    long double ScaleAt(long double x) const
     {
-        long double sum = 0;
-        if (x >= 0) {
-            const long double v = 1 / (1 + x);
-            for (int32_t year = years_; year >= 1; --year) sum = (sum + flow_[year]) * v;
-        } else {
-            const long double w = 1 + x;
-            for (int32_t year = 1; year <= years_; ++year) sum = sum * w + flow_[year];
-        }
-        return sum;
+        return Sum(x, [this](int32_t year) { return std::fabs(flow_[year]); });
     }
 
 private:
+    template <typename Year>
+    long double Sum(long double x, Year flow) const
+    {
+        if (x >= 0) {
+            const long double v = 1 / (1 + x);
+            return v * Polynomial([&](int32_t j) { return flow(j + 1); }, years_, v);
+        }
+        return Polynomial([&](int32_t j) { return flow(years_ - j); }, years_, 1 + x);
+    }
+
     const DArray& flow_;
     int32_t years_;
 };
@@ -42,6 +64,9 @@ int Sign(long double value) { return (value > 0) - (value < 0); }
 // Both ends lie on the same side of zero, so one form of the scaled value serves throughout.
 long double Narrow(const ScaledValue& npv, long double a, long double b, long double fa, long double fb)
 {
+    // A value below this is zero but for rounding: x is then the root to well within a double's
+    // last place.
+    const long double negligible = 1e-17L * std::fmax(npv.ScaleAt(a), npv.ScaleAt(b));
     int side = 0;
     for (int step = 0; step < 200; ++step) {
         if (std::fabs(b - a) <= 4 * std::numeric_limits<long double>::epsilon() * std::fmax(std::fabs(a), std::fabs(b)) ||
@@ -50,7 +75,7 @@ long double Narrow(const ScaledValue& npv, long double a, long double b, long do
         long double x = (a * fb - b * fa) / (fb - fa);
         if (!(x > a && x < b)) x = a + (b - a) / 2;  // the secant left the cell: halve it
         const long double fx = npv.At(x);
-        if (fx == 0) return x;
+        if (std::fabs(fx) <= negligible) return x;
         if (Sign(fx) == Sign(fb)) {
             b = x;
             fb = fx;
@@ -71,8 +96,8 @@ std::vector<long double> Grid(int direction)
 {
     std::vector<long double> points;
     const long double bound = direction > 0 ? std::log(1 + kHighest) : -std::log(1 + kLowest);
-    long double step = 0.01L;
-    for (long double u = step; ; u += step, step *= 1.1L) {
+    long double step = 0.02L;
+    for (long double u = step; ; u += step, step *= 1.15L) {
         if (u >= bound) {
             points.push_back(direction > 0 ? kHighest : kLowest);
             break;

@@ -155,7 +155,10 @@ QByteArray ProFormaJson(const FinanceResult& result)
         }
         out += '}';
     }
-    out += "\n  ],\n  \"finance\": " + FinanceFiguresJson(result.figures) + "\n}\n";
+    // The figures' NPVs are discounted at nominalDiscountRate by this timing.
+    out += "\n  ],\n  \"discounting\": \"";
+    out += DiscountingKey(result.figures.discounting);
+    out += "\",\n  \"finance\": " + FinanceFiguresJson(result.figures) + "\n}\n";
     return out;
 }
 

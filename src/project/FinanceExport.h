@@ -28,7 +28,8 @@ QByteArray FinanceFiguresJson(const FinanceFigures& figures);
 // a file (RFC 4180), '\t' with "\n" for the clipboard.
 QByteArray ProFormaTable(const std::vector<ProFormaYear>& years, char separator = ',');
 
-// {"years": [{one member per column}], "finance": FinanceFiguresJson}, indented, final newline.
+// {"years": [{one member per column}], "discounting": the figures' timing ("end-of-year"),
+// "finance": FinanceFiguresJson}, indented, final newline.
 QByteArray ProFormaJson(const FinanceResult& result);
 
 // The figures for a reader, one per line ended by "\n", each naming its unit, nominal or real, and

@@ -29,14 +29,15 @@ FinanceResult FinanceOf(const ScenarioResult& result, const ProjectDocument& doc
     return ComputeFinance(FinanceProjectOf(result, document), inputs);
 }
 
-FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document)
+FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document, bool always)
 {
     FinanceAttempt attempt;
+    if (!document.finance && !always) return attempt;
     try {
         attempt.result = FinanceOf(result, document);
     } catch (const FinanceError& error) {
         attempt.error = error.what();
-        attempt.refused = true;
+        attempt.refusedInput = true;
     } catch (const CalcError& error) {
         attempt.error = ShownErrorText(error.what());
     }

@@ -23,14 +23,14 @@ FinanceProject FinanceProjectOf(const ScenarioResult& result, const ProjectDocum
 // finance field, CalcError for a figure that cannot be computed.
 FinanceResult FinanceOf(const ScenarioResult& result, const ProjectDocument& document);
 
-// FinanceOf, or the message that stopped it: a refused finance field (`refused`: bad input, as the
-// field's own message) or a figure that cannot be computed (as the window's box words it). For the
-// faces that print either.
+// FinanceOf where the document uses the finance view (or `always`), its failure caught: a refused
+// field (`refusedInput`, what() of the FinanceError) or a figure that cannot be computed (the
+// message as the window shows it). No result and no error where the document does not use it.
 struct FinanceAttempt {
     std::optional<FinanceResult> result;
     std::string error;
-    bool refused = false;
+    bool refusedInput = false;
 };
-FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document);
+FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document, bool always = false);
 
 }  // namespace ventaro

@@ -71,7 +71,7 @@ the calculator refuses. Ctrl+C stops the run within a second.)");
 as `ventaro-calc --risk DRAWS --seed SEED --hurdle HURDLE`, whose JSON it returns as a dict.
 
 seed: the draws' seed (0 to 2**63 - 1); the same seed gives the same draws on any number of threads.
-hurdle: the hurdle rate as a fraction per year (None: 0.1).
+hurdle: the hurdle rate as a fraction per year (None: the project's discount rate).
 The dict holds, for the project's rate of return and the rate after exploration, the
 percentiles P10, P50 and P90, the mean, the chance of reaching the hurdle by the rate and by the NPV
 at the hurdle rate, the counts and the tornado rows (widest swing first); the same for the NPV

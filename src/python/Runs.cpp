@@ -78,7 +78,7 @@ py::object ProFormaOfProject(const ProjectDocument& document)
     {
         py::gil_scoped_release released;
         run = RunScenario(document);
-        if (run->ok()) finance = TryFinanceOf(*run, document);
+        if (run->ok()) finance = TryFinanceOf(*run, document, true);
     }
     if (!run->ok()) RaiseInputError(run->error);
     if (!finance.result) RaiseInputError(finance.error);
@@ -142,7 +142,8 @@ py::object RiskOfProject(const ProjectDocument& document, int64_t draws, uint64_
             RunControl control;
             control.threads = threads.value_or(0);
             control.cancelled = [&cancelled] { return cancelled.load(std::memory_order_relaxed); };
-            if (const auto report = RunRiskAnalysis(plan, hurdle.value_or(kDefaultHurdle), control))
+            const double rate = hurdle ? *hurdle : ProjectHurdle(document);
+            if (const auto report = RunRiskAnalysis(plan, rate, control))
                 json = RiskReportJson(*report);
         } catch (const CalcError& refused) {
             error = ShownErrorText(refused.what());  // as the calculator and the risk window say it

@@ -36,7 +36,7 @@ public:
             const int64_t end = std::min(first + kGroup, total);
             for (int64_t i = first; i < end; ++i) {
                 plan_.LayCell(slice_.begin + i, document);
-                cells_[static_cast<std::size_t>(i)] = CellOf(RunScenario(document));
+                cells_[static_cast<std::size_t>(i)] = CellOf(RunScenario(document), document);
             }
             const int64_t done = done_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
             if (reportsProgress && control_.progress) control_.progress(done, total);
@@ -64,7 +64,7 @@ int64_t LongestYears(const SweepPlan& plan)
     std::vector<std::string> periods{plan.document.commercialPeriod};
     for (const SweepAxis& axis : plan.axes) {
         if (axis.input->text == &ProjectDocument::commercialPeriod) periods = axis.texts;
-        if (!axis.input->row && !axis.input->text) construction = kMostConstructionYears;
+        if (IsConstructionYears(*axis.input)) construction = kMostConstructionYears;
     }
     int64_t longest = 0;
     for (const std::string& period : periods) {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "CalcInProcess.h"
 #include "ProjectFile.h"
@@ -98,6 +100,56 @@ TEST(CalcFinance, BatchLinesCarryTheFinanceFigures)
     EXPECT_FALSE(JsonOf(lines[2].toStdString()).contains("finance"));
 }
 
+// A sweep over a finance number shows the finance view's metrics, each the double the --batch line
+// of its inputs writes.
+TEST(CalcFinance, SweptFinanceMetricsEqualTheBatchLinesBitForBit)
+{
+    const CalcOutcome sweep = RunCalcInProcess(
+        {"--sweep", "finance.inflationRate=0:0.04:3", "--set", "finance.debt=dscr", "--format", "json"});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const QStringList cells = QString::fromStdString(sweep.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(cells.size(), 3);
+    for (const QString& line : cells) {
+        const QJsonObject cell = JsonOf(line.toStdString());
+        const QString rate = QString::number(cell["finance.inflationRate"].toDouble());
+        const CalcOutcome batch = RunCalcInProcess(
+            {"--batch", "--set", "finance.debt=dscr"},
+            QString(R"({"finance": {"inflationRate": "%1"}})").arg(rate).toUtf8());
+        const QJsonObject finance = JsonOf(batch.out).value("finance").toObject();
+        ASSERT_FALSE(finance.isEmpty()) << batch.out;
+        for (const auto& [column, figure] :
+             {std::pair{"equityIRR", finance["equityIRR"].toObject()["real"]},
+              std::pair{"minDSCR", finance["debt"].toObject()["minDSCR"]},
+              std::pair{"financeLcoeNominal", finance["lcoe"].toObject()["nominalUSDPerKWh"]}}) {
+            const double a = cell[column].toDouble();
+            const double b = figure.toDouble();
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << column << " at " << rate.toStdString();
+        }
+    }
+    // Without the finance view the columns hold nothing.
+    const CalcOutcome plain = RunCalcInProcess({"--sweep", "taxRate=0.2:0.3:2", "--format", "json"});
+    EXPECT_TRUE(JsonOf(plain.out.substr(0, plain.out.find('\n')))["equityIRR"].isNull());
+}
+
+// --risk summarises the equity's real rate and the lowest DSCR of the draws where the project uses
+// the finance view; the base is the single run's.
+TEST(CalcFinance, RiskSummarisesTheEquityRateAndTheLowestDSCR)
+{
+    const QStringList levered{"--set", "finance.debt=share", "--set", "finance.inflationRate=0.02"};
+    const CalcOutcome risk = RunCalcInProcess(QStringList{"--risk", "100"} + levered);
+    ASSERT_EQ(risk.status, 0) << risk.err;
+    const QJsonObject finance = JsonOf(risk.out).value("project").toObject().value("finance").toObject();
+    const QJsonObject single = JsonOf(RunCalcInProcess(QStringList{"--format", "json"} + levered).out).value("finance").toObject();
+    EXPECT_EQ(finance["equityIRR"].toObject()["base"], single["equityIRR"].toObject()["real"]);
+    EXPECT_EQ(finance["minDSCR"].toObject()["base"], single["debt"].toObject()["minDSCR"]);
+    const QJsonObject dscr = finance["minDSCR"].toObject();
+    EXPECT_LE(dscr["p10"].toDouble(), dscr["p90"].toDouble());
+    const double reaching = finance["minDSCRReachesTargetProbability"].toDouble();
+    EXPECT_GE(reaching, 0);
+    EXPECT_LE(reaching, 1);
+    EXPECT_FALSE(JsonOf(RunCalcInProcess({"--risk", "100"}).out).value("project").toObject().contains("finance"));
+}
+
 struct ProFormaCase {
     std::string name;
     QStringList arguments;
@@ -128,6 +180,7 @@ TEST_P(ProFormaCommand, WritesARowAYear)
         ASSERT_EQ(years.size(), 36);
         EXPECT_EQ(years[6].toObject().keys().size(), 19);
         EXPECT_TRUE(years[0].toObject()["dscr"].isNull());
+        EXPECT_EQ(json["discounting"], QJsonValue("end-of-year"));
         EXPECT_EQ(json["finance"].toObject(),
                   JsonOf(RunCalcInProcess(QStringList{"--format", "json"} + kUsCase).out).value("finance").toObject());
     } else {

@@ -116,6 +116,38 @@ TEST(MoneyAlone, PriceEscalatingWithInflationLeavesRealRatesUnchanged)
     EXPECT_NEAR(money.breakEvenPriceUSDPerKWh, neutral.breakEvenPriceUSDPerKWh, 1e-15);
 }
 
+// Each step of the bridge adds its group to the ones before: money alone, then the tax rules, then
+// the credit (the project's real rate), then the debt (the equity's).
+TEST(Bridge, EachStepAddsItsGroup)
+{
+    ProjectDocument document = DefaultProject();
+    const ScenarioResult run = RunScenario(document);
+    FinanceSettings money;
+    money.inflationRate = "0.025";
+    money.priceEscalation = "0.01";
+    FinanceSettings tax = money;
+    tax.depreciation = DepreciationKind::Macrs5;
+    tax.lossTreatment = LossTreatment::CarriedForward;
+    FinanceSettings credits = tax;
+    credits.credit = CreditKind::Itc;
+    FinanceSettings debt = credits;
+    debt.debt = DebtKind::Share;
+    const auto figures = [&](const FinanceSettings& settings) {
+        document.finance = settings;
+        return FinanceOf(run, document).figures;
+    };
+    const FinanceFigures all = figures(debt);
+    ASSERT_EQ(all.bridge.size(), 5u);
+    EXPECT_EQ(all.bridge[0].realIRR, run.state.ProjectIRR);
+    EXPECT_EQ(all.bridge[1].realIRR, figures(money).projectIRR.real);
+    EXPECT_EQ(all.bridge[2].realIRR, figures(tax).projectIRR.real);
+    EXPECT_EQ(all.bridge[3].realIRR, figures(credits).projectIRR.real);
+    EXPECT_EQ(all.bridge[3].realIRR, all.projectIRR.real);
+    EXPECT_EQ(all.bridge[4].realIRR, all.equityIRR.real);
+    // Each group moves the rate: none of the steps is a copy of the one before.
+    for (std::size_t k = 1; k < all.bridge.size(); ++k) EXPECT_NE(all.bridge[k].realIRR, all.bridge[k - 1].realIRR) << k;
+}
+
 struct SettingsCase {
     std::string name;
     void (*change)(FinanceSettings&);

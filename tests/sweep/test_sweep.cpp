@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -116,15 +118,21 @@ TEST_P(SweptInputTest, IsLaidAsABatchLineLaysItsKey)
     const std::string text = input.wholeNumber ? "7" : "0.125";
     ProjectDocument swept = DefaultProject();
     LaySweptText(swept, input, text);
-    const QJsonValue value = input.row || input.text ? QJsonValue(QString::fromStdString(text)) : QJsonValue(7);
-    const ProjectReadResult batch = OverlayProject(QJsonObject{{input.key, value}}, DefaultProject(), "line 1");
+    const QJsonValue value = IsConstructionYears(input) ? QJsonValue(7) : QJsonValue(QString::fromStdString(text));
+    const QJsonObject line = input.financeKey ? QJsonObject{{"finance", QJsonObject{{input.financeKey, value}}}}
+                                              : QJsonObject{{input.key, value}};
+    const ProjectReadResult batch = OverlayProject(line, DefaultProject(), "line 1");
     ASSERT_TRUE(batch.document) << batch.error.message.toStdString();
     EXPECT_EQ(swept, *batch.document);
     EXPECT_EQ(SweptText(swept, input), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInput, SweptInputTest, ::testing::ValuesIn(SweepInputs()),
-                         [](const ::testing::TestParamInfo<SweepInput>& info) { return std::string(info.param.key); });
+                         [](const ::testing::TestParamInfo<SweepInput>& info) {
+                             std::string name = info.param.key;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // Bit for bit, NaNs included.
 bool SameCells(const std::vector<SweepCell>& a, const std::vector<SweepCell>& b)
@@ -161,7 +169,7 @@ TEST_F(SweepRunTest, TheSameCellsWhateverTheThreadsAndEachAsItsOwnRun)
     for (int64_t index = 0; index < plan.CellCount(); ++index) {
         ProjectDocument document = plan.document;
         plan.LayCell(index, document);
-        EXPECT_TRUE(SameCells({one[static_cast<std::size_t>(index)]}, {CellOf(RunScenario(document))})) << index;
+        EXPECT_TRUE(SameCells({one[static_cast<std::size_t>(index)]}, {CellOf(RunScenario(document), document)})) << index;
         failed += !one[static_cast<std::size_t>(index)].error.empty();
     }
     EXPECT_GT(failed, 0u);
