@@ -13,7 +13,8 @@ from conftest import write_project
     ([], {}),
     (["capacityMW=70"], {"seed": 7, "hurdle": 0.12}),
     (["steamField.useSchedule=true"], {"seed": 3}),
-], ids=["defaults", "seed and hurdle", "steam-field schedule"])
+    (["finance.debt=share", "finance.debtShare=0.5"], {"seed": 5}),
+], ids=["defaults", "seed and hurdle", "steam-field schedule", "finance view"])
 def test_risk_equals_calculator(calc, same, settings, options):
     args = ["--risk", "300"]
     for setting in settings:

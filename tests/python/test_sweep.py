@@ -48,6 +48,15 @@ def test_sweep_equals_calculator_cell_for_cell(calc, project):
     assert table["error"].isna().all() and table["capacityMW"].tolist()[:5] == [40, 50, 60, 70, 80]
 
 
+def test_finance_view_sweep_equals_calculator(calc, project):
+    project.set("finance.debt", "share")
+    table = ventaro.sweep(project, {"finance.debtShare": (0.2, 0.8, 4), "capacityMW": (40, 80, 3)})
+    expected = calculator_table(calc, "--sweep", "finance.debtShare=0.2:0.8:4", "--sweep", "capacityMW=40:80:3",
+                                "--set", "commercialPeriodYears=25", "--set", "finance.debt=share")
+    assert "equityIRR" in expected
+    assert_same_table(table, expected)
+
+
 def test_failing_cells_carry_the_calculator_message(calc, project):
     ranges = {"capacityFactor": (-0.5, 0.5, 3)}
     table = ventaro.sweep(project, ranges)
