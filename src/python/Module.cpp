@@ -61,8 +61,9 @@ Returns a pandas.DataFrame (a dict of NumPy arrays without pandas), one row a ce
 columns: the swept keys, projectIRR and explorationIRR (fractions per year), projectNPVMUSD and
 explorationNPVMUSD (M USD at the project's discount rate and discounting), lcoeUSDPerKWh and
 breakEvenPriceUSDPerKWh (USD per kWh), the paybacks in years from the start of construction, the
-profitability indexes, totalInvestmentMUSD, explorationCycleYears; NaN where there is no figure;
-and error, the message of a cell that failed (None for the others). Raises InputError for a range
+profitability indexes, totalInvestmentMUSD, explorationCycleYears, and the finance view's
+equityIRR (real), minDSCR and financeLcoeNominal (NaN where the project does not use it); NaN
+where there is no figure; and error, the message of a cell that failed (None for the others). Raises InputError for a range
 the calculator refuses. Ctrl+C stops the run within a second.)");
 
     module.def("risk", &RiskOfProject, py::arg("project"), py::arg("draws"), py::arg("seed") = kDefaultSeed,
@@ -75,7 +76,8 @@ hurdle: the hurdle rate as a fraction per year (None: the project's discount rat
 The dict holds, for the project's rate of return and the rate after exploration, the
 percentiles P10, P50 and P90, the mean, the chance of reaching the hurdle by the rate and by the NPV
 at the hurdle rate, the counts and the tornado rows (widest swing first); the same for the NPV
-(M USD, at the project's discount rate) and the break-even price (USD per kWh). Rates are
+(M USD, at the project's discount rate) and the break-even price (USD per kWh), and where the
+project uses the finance view the equity's real rate and the lowest DSCR under "finance". Rates are
 fractions per year; None where there is no figure. Ctrl+C stops the run within a second.)");
 
     module.def("pro_forma", &ProFormaOfProject, py::arg("project"),
