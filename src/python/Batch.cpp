@@ -9,13 +9,15 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "FinanceRun.h"
 #include "ProjectFile.h"
 #include "ResultsDict.h"
-#include "FinanceRun.h"
 #include "Scenario.h"
 
 namespace ventaro::python {
