@@ -62,7 +62,7 @@ std::optional<StreamFault> RunBatch(const ProjectDocument& base, QIODevice& in, 
         unread.remove(0, start);
         if (pending.size() >= kFlushBytes) {
             if (const auto fault = WriteAll(out, pending)) return fault;
-            pending.clear();
+            pending.resize(0);  // keeps its buffer for the next cases
         }
     }
     if (!unread.isEmpty()) runCase(unread);  // the last line needs no line end

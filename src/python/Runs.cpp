@@ -29,9 +29,6 @@ namespace ventaro::python {
 namespace py = pybind11;
 namespace {
 
-// As many rows at a time as the calculator writes at a time.
-constexpr std::size_t kRowsPerPiece = 4096;
-
 std::vector<SweepRange> RangesOf(const py::dict& ranges)
 {
     std::vector<SweepRange> out;
@@ -107,19 +104,19 @@ py::object SweepProject(const ProjectDocument& document, const py::dict& ranges,
         SweepControl control;
         control.threads = threads.value_or(0);
         control.cancelled = [&cancelled] { return cancelled.load(std::memory_order_relaxed); };
-        std::optional<std::vector<SweepCell>> cells;
+        // The workers write their cells' CSV rows; this thread reads them into the columns, in order.
         try {
-            cells = RunSweep(*plan, slice, control);
+            StreamSweep(
+                *plan, slice, control,
+                [&plan](int64_t first, const SweepCell* begin, const SweepCell* end) {
+                    return SweepRows(*plan, first, begin, end, SweepTableFormat::Csv).toStdString();
+                },
+                [&table](const std::string& piece) {
+                    table.ReadRows(QByteArray::fromRawData(piece.data(), static_cast<qsizetype>(piece.size())));
+                    return true;
+                });
         } catch (const SweepError& error) {
             refused = error.what();
-            return;
-        }
-        if (!cells) return;
-        const SweepCell* const all = cells->data();
-        for (std::size_t first = 0; first < cells->size(); first += kRowsPerPiece) {
-            const std::size_t end = std::min(first + kRowsPerPiece, cells->size());
-            table.ReadRows(SweepRows(*plan, slice.begin + static_cast<int64_t>(first), all + first, all + end,
-                                     SweepTableFormat::Csv));
         }
     });
     if (!refused.empty()) RaiseInputError(refused);

@@ -1,6 +1,7 @@
 #include "RiskAnalysis.h"
 
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "CalcError.h"
@@ -111,7 +112,7 @@ std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const Ru
     report.draws = std::move(*draws);
     const DrawResults& results = report.draws;
     report.failed = static_cast<int64_t>(results.failures.size());
-    for (const Outcome outcome : KeptOutcomes(report.plan.document)) {
+    const auto summarise = [&report, &results, hurdle](Outcome outcome) {
         const std::vector<double>& values = ValuesOf(results, outcome);
         const double threshold = ThresholdOf(outcome, hurdle, report.plan.document);
         // Without failures the values are summarised where they lie: no copy of a million doubles.
@@ -119,7 +120,17 @@ std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const Ru
             results.failures.empty()
                 ? SummariseRates(values, threshold)
                 : SummariseRates(CountedRates(values, results.failures), threshold, report.failed);
+    };
+    // Each outcome's sort is its own: side by side they no longer follow the draws on one core (a
+    // million draws' five sorts took a third of the draws' time on 15 cores).
+    std::vector<std::thread> summaries;
+    for (const Outcome outcome : KeptOutcomes(report.plan.document)) {
+        if (control.threads == 1)
+            summarise(outcome);
+        else
+            summaries.emplace_back(summarise, outcome);
     }
+    for (std::thread& summary : summaries) summary.join();
     report.projectNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Project);
     report.explorationNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Exploration);
     for (const std::string& message : results.messages) report.errors.push_back({message, 0});
