@@ -12,31 +12,42 @@ namespace ventaro::python {
 namespace py = pybind11;
 namespace {
 
-// The fields of one record from `p`, which is left after its line end.
-std::vector<std::string> Record(const char*& p, const char* end)
+// Reads one record from `p`, which is left after its line end, into the first `count` of
+// `fields`; their storage is kept from record to record, so a long table allocates nothing per row.
+void ReadRecord(const char*& p, const char* end, std::vector<std::string>& fields, std::size_t& count)
 {
-    std::vector<std::string> fields(1);
+    count = 0;
+    const auto next = [&fields, &count]() -> std::string& {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        return field;
+    };
+    next();
     while (p != end) {
+        const char* run = p;
+        while (p != end && *p != ',' && *p != '\n' && *p != '\r' && *p != '"') ++p;
+        fields[count - 1].append(run, p);
+        if (p == end) break;
         const char c = *p++;
         if (c == '"') {
             // Quoted: up to the lone closing quote; a doubled one stands for itself.
             while (p != end && !(*p == '"' && (p + 1 == end || p[1] != '"'))) {
                 if (*p == '"') ++p;
-                fields.back() += *p++;
+                fields[count - 1] += *p++;
             }
             if (p != end) ++p;
         } else if (c == ',') {
-            fields.emplace_back();
+            next();
         } else if (c == '\n') {
             break;
-        } else if (c == '\r' && p != end && *p == '\n') {
+        } else if (p != end && *p == '\n') {  // CRLF
             ++p;
             break;
         } else {
-            fields.back() += c;
+            fields[count - 1] += c;
         }
     }
-    return fields;
 }
 
 double NumberOf(const std::string& field)
@@ -67,7 +78,11 @@ py::handle PandasOrNone()
 void CsvColumns::ReadHeader(const QByteArray& csv)
 {
     const char* p = csv.constData();
-    for (std::string& name : Record(p, csv.constData() + csv.size())) {
+    std::vector<std::string> names;
+    std::size_t count = 0;
+    ReadRecord(p, csv.constData() + csv.size(), names, count);
+    names.resize(count);
+    for (std::string& name : names) {
         CsvColumn column;
         column.words = words_.count(name) > 0;
         column.name = std::move(name);
@@ -84,17 +99,19 @@ void CsvColumns::ReadRows(const QByteArray& csv, bool header)
         ReadHeader(QByteArray(p, lineEnd == end ? end - p : lineEnd + 1 - p));
         p = lineEnd == end ? end : lineEnd + 1;
     }
+    std::vector<std::string> fields;
+    std::size_t count = 0;
     while (p != end) {
-        std::vector<std::string> fields = Record(p, end);
-        if (fields.size() != columns_.size()) throw std::invalid_argument("a table's row has a field too many or few");
-        for (std::size_t i = 0; i < fields.size(); ++i) {
+        ReadRecord(p, end, fields, count);
+        if (count != columns_.size()) throw std::invalid_argument("a table's row has a field too many or few");
+        for (std::size_t i = 0; i < count; ++i) {
             CsvColumn& column = columns_[i];
             if (!column.words) {
                 column.numbers.push_back(NumberOf(fields[i]));
                 continue;
             }
             column.present.push_back(!fields[i].empty());
-            column.texts.push_back(std::move(fields[i]));
+            column.texts.push_back(fields[i]);
         }
     }
 }
