@@ -8,9 +8,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSlider>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,10 +23,17 @@
 #include <random>
 #include <vector>
 
+#include "Application.h"
 #include "CashFlowChart.h"
+#include "CompareWindow.h"
 #include "ErrorReport.h"
 #include "KnownMessages.h"
+#include "MainWindowHost.h"
+#include "NameQuestion.h"
+#include "RiskWindow.h"
+#include "SweepWindow.h"
 #include "Unit1.h"
+#include "menu/ProjectMenu.h"
 
 namespace ventaro::fuzz {
 namespace {
@@ -147,10 +157,17 @@ public:
     explicit Sequence(uint64_t seed) : random_(seed), pool_(TextPool())
     {
         previousSink_ = SetErrorSink([this](const QString&, const QString& text) { Reported(text); });
+        // A pin's name is asked for: a name, or the question cancelled.
+        previousName_ = SetNameQuestion([this](const QString&, const QString& proposed) -> std::optional<QString> {
+            if (Pick(4) == 0) return std::nullopt;
+            return Pick(2) == 0 ? proposed : pool_[Pick(static_cast<int>(pool_.size()))];
+        });
         QObject::connect(&watchdog_, &QTimer::timeout, &watchdog_, [this] { CloseDialogs(); });
         watchdog_.start(50);
         form_ = std::make_unique<TForm1>();
         RunGuarded([this] { form_->FormCreate(); });
+        // Every page and window the program has, as its composition root wires them.
+        AddWindows(*new MainWindowHost(*form_));
         form_->show();
         form_->activateWindow();
         QApplication::setActiveWindow(form_.get());
@@ -160,7 +177,8 @@ public:
 
     ~Sequence()
     {
-        form_.reset();
+        form_.reset();  // with whatever windows are open and running
+        SetNameQuestion(previousName_);
         SetErrorSink(previousSink_);
     }
 
@@ -169,7 +187,7 @@ public:
         messages_.clear();
         actionStart_ = 0;
         QString step;
-        switch (Pick(8)) {
+        switch (Pick(11)) {
             case 0:
                 step = SwitchTab();
                 break;
@@ -184,10 +202,21 @@ public:
             case 5:
                 step = MoveSlider();
                 break;
-            default:
+            case 6:
+            case 7:
                 step = PressKey();
                 break;
+            case 8:
+                step = TypeOnOtherPage();
+                break;
+            case 9:
+                step = ClickOnOtherPage();
+                break;
+            default:
+                step = DriveWindows();
+                break;
         }
+        freeMessages_ = false;
         QCoreApplication::processEvents();
         steps_ << step;
         Check(step);
@@ -198,6 +227,7 @@ public:
     {
         messages_.clear();
         actionStart_ = 0;
+        ActivateMain();
         ShowPage(1);
         // Twice: while another field still holds no number, a report may take the focus to it.
         for (int pass = 0; pass < 2; ++pass)
@@ -246,9 +276,18 @@ private:
         if (failure_.isEmpty()) failure_ = what;
     }
 
-    // A modal dialog must never open (every message goes to the recorder); a popup is closed.
+    // A modal dialog must never open (every message goes to the recorder), but for the questions
+    // the program asks on purpose, which are answered at random; a popup is closed.
     void CloseDialogs()
     {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() == "ChooseCampaign") {
+            const char* const answers[] = {"ApplyClosest", "ApplyNeverShort"};
+            if (auto* answer = modal->findChild<QAbstractButton*>(PickOf(answers)); answer && Pick(4) != 0)
+                answer->click();
+            else
+                qobject_cast<QDialog*>(modal)->reject();
+            return;
+        }
         if (QWidget* modal = QApplication::activeModalWidget()) {
             Fail("a modal dialog opened: " + modal->windowTitle());
             if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -259,10 +298,11 @@ private:
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 
-    // One user action may give one message at most: a runaway would give several.
+    // One user action may give one message at most: a runaway would give several. Turning to a
+    // newer page may tell of the field left and of the page's own input.
     void ActionDone(const QString& action)
     {
-        if (messages_.size() - actionStart_ > 1)
+        if (messages_.size() - actionStart_ > (FreeMessages() ? 2 : 1))
             Fail(QString("%1 messages from one action (%2): %3")
                      .arg(messages_.size() - actionStart_)
                      .arg(action, messages_.mid(actionStart_).join(" | ")));
@@ -285,6 +325,9 @@ private:
     void ShowPage(int index)
     {
         if (Pages()->currentIndex() == index) return;
+        // A newer page shown tells of its own inputs, beside what the field left tells.
+        const QString name = Pages()->widget(index)->objectName();
+        if (name != "TabSheet2" && name != "TabSheet3") freeMessages_ = true;
         QTabBar* bar = Pages()->tabBar();
         Click(bar, bar->tabRect(index).center());
     }
@@ -401,6 +444,157 @@ private:
         return QString("key %1 on %2").arg(KeyName(key), focus ? focus->objectName() : "nothing");
     }
 
+    // On a newer page, or with a window open that may report when its run ends.
+    bool FreeMessages() const
+    {
+        return freeMessages_ || Open<CompareWindow>() || Open<RiskWindow>() || Open<SweepWindow>();
+    }
+
+    void ActivateMain()
+    {
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+    }
+
+    // The pages other than the first three (Steam Field, Value, and any added later).
+    std::vector<int> OtherPages() const
+    {
+        std::vector<int> pages;
+        for (int page = 0; page < Pages()->count(); ++page) {
+            const QString name = Pages()->widget(page)->objectName();
+            if (name != "TabSheet2" && name != "TabSheet3") pages.push_back(page);
+        }
+        return pages;
+    }
+
+    template <typename Control>
+    std::vector<Control*> Usable(const QWidget& parent) const
+    {
+        std::vector<Control*> usable;
+        for (Control* control : parent.findChildren<Control*>())
+            if (control->isVisible() && control->isEnabled()) usable.push_back(control);
+        return usable;
+    }
+
+    QString TypeOnOtherPage()
+    {
+        freeMessages_ = true;
+        const std::vector<int> pages = OtherPages();
+        if (pages.empty()) return "no other page";
+        ActivateMain();
+        const int page = pages[static_cast<std::size_t>(Pick(static_cast<int>(pages.size())))];
+        ShowPage(page);
+        std::vector<QLineEdit*> fields;
+        for (QLineEdit* field : Usable<QLineEdit>(*Pages()->widget(page)))
+            if (!field->isReadOnly()) fields.push_back(field);
+        if (fields.empty()) return "no field on page " + QString::number(page);
+        QLineEdit* field = fields[static_cast<std::size_t>(Pick(static_cast<int>(fields.size())))];
+        const QString text = pool_[Pick(static_cast<int>(pool_.size()))];
+        const Qt::Key leaveWith = PickOf<Qt::Key, 3>({Qt::Key_unknown, Qt::Key_Tab, Qt::Key_Return});
+        TypeInto(field, text, leaveWith);
+        return QString("type '%1' into %2 on page %3").arg(text.left(40), field->objectName()).arg(page);
+    }
+
+    // A button of another page, but one that asks for a file ("…"); Apply to Project among them.
+    QString ClickOnOtherPage()
+    {
+        freeMessages_ = true;
+        const std::vector<int> pages = OtherPages();
+        if (pages.empty()) return "no other page";
+        ActivateMain();
+        const int page = pages[static_cast<std::size_t>(Pick(static_cast<int>(pages.size())))];
+        ShowPage(page);
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* button : Usable<QAbstractButton>(*Pages()->widget(page)))
+            if (!button->text().contains(QChar(0x2026))) buttons.push_back(button);
+        if (buttons.empty()) return "no button on page " + QString::number(page);
+        QAbstractButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+        Click(button);
+        return QString("click %1 on page %2").arg(button->objectName()).arg(page);
+    }
+
+    void Trigger(const QString& command)
+    {
+        for (QAction* action : form_->Menu().menu()->actions())
+            if (action->text().remove('&') == command) action->trigger();
+        ActionDone(command);
+    }
+
+    template <typename Window>
+    Window* Open() const
+    {
+        auto* window = form_->findChild<Window*>();
+        return window && window->isVisible() ? window : nullptr;
+    }
+
+    QPushButton* Button(QWidget& window, const char* name) const
+    {
+        auto* button = window.findChild<QPushButton*>(name);
+        return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+    }
+
+    // The windows beside the main one: pins, Compare and its buttons, a small risk run, a sweep,
+    // Undo of an Apply, and a window closed while it runs.
+    QString DriveWindows()
+    {
+        freeMessages_ = true;
+        switch (Pick(8)) {
+            case 0:
+                Trigger("Pin scenario…");
+                return "Pin scenario";
+            case 1:
+                Trigger("Compare…");
+                return "Compare";
+            case 2: {
+                auto* compare = Open<CompareWindow>();
+                auto* table = compare ? compare->findChild<QTableWidget*>("comparisonTable") : nullptr;
+                if (!table || table->columnCount() == 0) return "no pin to choose";
+                const int column = Pick(table->columnCount());
+                table->selectColumn(column);
+                const char* const buttons[] = {"openCaseButton", "renameCaseButton", "removeCaseButton"};
+                const char* name = PickOf(buttons);
+                if (QPushButton* button = Button(*compare, name)) button->click();
+                ActionDone(name);
+                return QString("%1 on pin %2").arg(name).arg(column);
+            }
+            case 3: {
+                auto* risk = Open<RiskWindow>();
+                if (!risk) {
+                    Trigger("Risk…");
+                    return "Risk";
+                }
+                risk->findChild<QSpinBox*>("drawsBox")->setValue(100 + 100 * Pick(5));
+                const char* name = Pick(3) == 0 ? "cancelButton" : "runButton";
+                if (QPushButton* button = Button(*risk, name)) button->click();
+                ActionDone(name);
+                return QString("risk %1").arg(name);
+            }
+            case 4: {
+                auto* sweep = Open<SweepWindow>();
+                if (!sweep) {
+                    Trigger("Sweep…");
+                    return "Sweep";
+                }
+                const char* name = Pick(3) == 0 ? "cancelButton" : "runButton";
+                if (QPushButton* button = Button(*sweep, name)) button->click();
+                ActionDone(name);
+                return QString("sweep %1").arg(name);
+            }
+            case 5: {
+                QWidget* windows[] = {Open<CompareWindow>(), Open<RiskWindow>(), Open<SweepWindow>()};
+                QWidget* window = windows[Pick(3)];
+                if (!window) return "no window to close";
+                window->close();
+                ActionDone("close " + window->objectName());
+                return "close " + window->objectName();
+            }
+            default:
+                ActivateMain();
+                Key(Qt::Key_Z, Qt::ControlModifier);
+                return "Undo";
+        }
+    }
+
     void Check(const QString& step)
     {
         if (!form_->isVisible()) Fail("the window closed at: " + step);
@@ -425,6 +619,8 @@ private:
         QTimer::singleShot(slowly ? 600 : 5, &reading, &QEventLoop::quit);
         reading.exec();
         QString quoted;
+        // The newer pages and windows name the input in their own words.
+        if (FreeMessages()) return;
         if (!IsKnownMessage(text, quoted))
             Fail("a message the program cannot give: " + text);
         else if (!quoted.isNull() && !QuotesAnInput(quoted))
@@ -467,6 +663,8 @@ private:
     QStringList pool_;
     std::unique_ptr<TForm1> form_;
     ErrorSink previousSink_;
+    NameQuestion previousName_;
+    bool freeMessages_ = false;  // the action is on a page or window with messages of its own
     QTimer watchdog_;
     QStringList messages_;
     int actionStart_ = 0;  // the first message of the action under way
