@@ -8,7 +8,7 @@
 2. ventaro.batch on one thread and on every core (unpinned), as a share of linear scaling, beside
    the engine's own scaling at the same time (ventaro.sweep of as many cells, 1 thread and all);
 3. one ventaro.run of the default project against the calculation alone (bench_batch's
-   ScenarioRun, Google Benchmark), both pinned to the same core.
+   ScenarioRun/bounded, the rate of return as the program runs it), both pinned to the same core.
 The machine is shared by whatever else runs: the load average is printed beside the figures.
 """
 import argparse
@@ -81,7 +81,7 @@ print(min(timer.repeat(repeat=7, number=2000)) / 2000 * 1e6)
 
 
 def calculation_microseconds(build, core):
-    done = pinned(core, os.path.join(build, "bench/bench_batch"), "--benchmark_filter=ScenarioRun$",
+    done = pinned(core, os.path.join(build, "bench/bench_batch"), "--benchmark_filter=ScenarioRun/bounded$",
                   "--benchmark_format=json", "--benchmark_repetitions=7")
     runs = [b for b in json.loads(done.stdout)["benchmarks"] if b.get("run_type") == "iteration"]
     return min(b["real_time"] for b in runs) / 1000  # ns
