@@ -55,9 +55,9 @@ foreach(folder IN ITEMS core value risk steamfield finance scenarios)
   endforeach()
 endforeach()
 
-# The capabilities below the windows, the host the windows talk through and the calculator draw
-# nothing: no widget header in them (the calculator runs without a display).
-foreach(folder IN ITEMS core value finance steamfield project risk sweep scenarios host calc)
+# The capabilities below the windows, the host the windows talk through, the calculator and the
+# Python module draw nothing: no widget header in them (both faces run without a display).
+foreach(folder IN ITEMS core value finance steamfield project risk sweep scenarios host calc python)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} widgets REGEX "^#include <(QtWidgets/.*|QWidget|QApplication|QMainWindow|QDialog|qcustomplot\\.h)>")
