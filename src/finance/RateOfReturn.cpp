@@ -129,7 +129,7 @@ long double FinanceRateOfReturn(const DArray& flow, int32_t years)
         const long double fx = npv.At(x);
         long double root = kNone;
         if (fx == 0)
-            root = x;
+            root = x > kLowest ? x : kNone;  // the range is open at its lower end
         else if (Sign(fx) != Sign(side.value))
             root = x < side.last ? Narrow(npv, x, side.last, fx, side.value) : Narrow(npv, side.last, x, side.value, fx);
         if (!std::isnan(root)) {

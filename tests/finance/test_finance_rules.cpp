@@ -222,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Roots -20 % and +30 %: -20 % is nearer zero.
         RateCase{"NegativeRootNearer", {-1, 2.1L, -1.04L}, -0.2},
         RateCase{"AllNegative", {-1, -2}, kNoRate},
+        // 1 v - 0.01 v^2 is zero at v = 100 alone: x = -0.99, the open end of the range.
+        RateCase{"RootOnTheOpenEnd", {1, -(1 + -0.99L)}, kNoRate},
         // -1 + 2v - 2v^2 stays below zero for every v.
         RateCase{"NoSignChangeOfTheValue", {-1, 2, -2}, kNoRate}),
     test::RowName<RateCase>);
