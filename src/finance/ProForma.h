@@ -88,7 +88,7 @@ struct FinanceFigures {
     NominalReal equityIRR;
     double projectNPVMUSD = 0;  // at the nominal rate
     double equityNPVMUSD = 0;
-    double equityPaybackYears = 0;  // as the Value tab counts it
+    double equityPaybackYears = 0;  // as the Value page counts it
     NominalReal lcoeUSDPerKWh;      // at the break-even price
     double breakEvenPriceUSDPerKWh = 0;  // year 1's price at which the equity NPV is zero
     double creditsMUSD = 0;              // the sum of the credits' cash
