@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 
+#include "BrokenLines.h"
 #include "Comparison.h"
+#include "FinanceComparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
 #include "keyboard/CloseKeys.h"
@@ -118,6 +121,7 @@ void CompareWindow::createUi()
     chart_->setMinimumHeight(220);
     chart_->xAxis->setLabel(tr("Year"));
     chart_->yAxis->setLabel(tr("Cumulative cash flow (M USD)"));
+    chart_->installEventFilter(this);
     chart_->legend->setVisible(true);
     // In rows of four, so that twenty names stay within the chart at 1024 x 600.
     chart_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
@@ -164,6 +168,7 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
     const QString first = names.value(0);
     AddRows(*table_, InputRows(pins), first, true);
     AddRows(*table_, MetricRows(cases), first, false);
+    AddRows(*table_, FinanceRows(cases), first, false);
     table_->resizeRowsToContents();
     if (selected >= 0 && selected < table_->columnCount()) table_->selectColumn(selected);
 
@@ -213,6 +218,24 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
                                   (charted < cases.size() ? ' ' + chartNote_->text() : QString()));
     QAccessibleEvent changed(chart_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+// The title runs up the axis: on as many lines as the axis's height needs in the font in use.
+void CompareWindow::fitAxisTitle(int chartHeight)
+{
+    const QMargins margins = chart_->axisRect()->margins();
+    const QString title = BrokenToWidth(tr("Cumulative cash flow (M USD)"), chart_->yAxis->labelFont(),
+                                        chartHeight - margins.top() - margins.bottom());
+    if (chart_->yAxis->label() == title) return;
+    chart_->yAxis->setLabel(title);
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chart_ && event->type() == QEvent::Resize)
+        fitAxisTitle(static_cast<QResizeEvent*>(event)->size().height());
+    return QWidget::eventFilter(watched, event);
 }
 
 int CompareWindow::selectedCase() const

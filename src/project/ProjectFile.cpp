@@ -15,6 +15,7 @@
 #include "AtomicFileWriter.h"
 #include "CalcError.h"
 #include "ErrorMessage.h"
+#include "FinanceKeys.h"
 #include "JsonText.h"
 #include "RegularFileRead.h"
 #include "RoundTripText.h"
@@ -213,6 +214,7 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
     if (key == kDurationKey) return TakeDuration(value, document.constructionYears);
     if (key == kSlidersKey) return TakeSliders(value, document.yearSliders);
     if (key == kSteamFieldKey) return TakeSteamField(value, document.steamField);
+    if (key == kFinanceKey) return TakeFinance(value, document.finance);
     known = false;
     return {};
 }
@@ -333,16 +335,17 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName, 
 
 namespace {
 
-// A case's keys as a file holds them, each checked against the keys --set takes: "row.part" and
-// "steamField.member" fold into their objects, so a case may be written either way. A key (or an
-// object's member) that is none of them is refused with the nearest one; a case that named no
-// input would compute the defaults in silence.
+// A case's keys as a file holds them, each checked against the keys --set takes: "row.part",
+// "steamField.member" and "finance.member" fold into their objects, so a case may be written
+// either way. A key (or an object's member) that is none of them is refused with the nearest one;
+// a case that named no input would compute the defaults in silence.
 Problem FoldCaseKeys(const QJsonObject& line, QJsonObject& folded)
 {
     QSet<QString> known;
     for (const ProjectKey& key : ProjectKeys()) known.insert(key.key);
     for (const RowKey& row : kRowKeys) known.insert(QString(row.name) + ".value");
     known.insert(kSteamFieldKey);
+    known.insert(kFinanceKey);
     for (auto entry = line.begin(); entry != line.end(); ++entry) {
         const QString key = entry.key();
         if (!known.contains(key)) return UnknownKey(key);
@@ -440,6 +443,10 @@ Problem SetKey(const QString& assignment, ProjectDocument& document, RowSettings
         const std::optional<QJsonValue> member = SteamFieldSetting(part, text);
         if (!member) return UnknownKey(key);
         value = *member;
+    } else if (dot >= 0 && name == kFinanceKey) {
+        const std::optional<QJsonValue> member = FinanceSetting(part, text);
+        if (!member) return UnknownKey(key);
+        value = *member;
     } else if (dot >= 0) {
         const bool isRow = std::any_of(std::begin(kRowKeys), std::end(kRowKeys),
                                        [&name](const RowKey& row) { return name == row.name; });
@@ -506,6 +513,7 @@ std::vector<ProjectKey> ProjectKeys()
     keys.push_back({kDiscountingKey, QString("%1 or %2").arg(DiscountingKey(Discounting::EndOfYear),
                                                               DiscountingKey(Discounting::FirstYearUndiscounted))});
     for (const auto& [key, unit] : SteamFieldKeyList()) keys.push_back({key, unit});
+    for (const auto& [key, unit] : FinanceKeyList()) keys.push_back({key, unit});
     return keys;
 }
 
@@ -549,6 +557,10 @@ QByteArray ProjectKeysText(const ProjectDocument& document, int indent)
     AppendJsonString(out, DiscountingKey(document.discounting));
     out += ",\n" + spaces;
     AppendSteamField(out, document.steamField);
+    if (document.finance) {
+        out += ",\n" + spaces;
+        AppendFinance(out, *document.finance);
+    }
     return out;
 }
 

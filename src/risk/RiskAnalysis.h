@@ -40,6 +40,12 @@ struct RiskReport {
     // As projectNpv and breakEvenPrice on the steam field's schedule; all zero unless kept.
     RateStatistics scheduleNpv;
     RateStatistics scheduleBreakEvenPrice;
+    // The finance view's, where the document uses it: the equity's real rate of return (its chance:
+    // at or above the hurdle) and the lowest DSCR (its chance: at or above the target DSCR, a
+    // draw without debt service never). All zero unless kept.
+    RateStatistics equityRate;
+    RateStatistics minDSCR;
+    double targetDSCR = 0;  // as the document's finance view states it; NaN where it is no number
     // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it);
     // NaN for a hurdle the discounting cannot take.
     double projectNpvAtHurdleProbability = 0;

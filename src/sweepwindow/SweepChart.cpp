@@ -27,7 +27,10 @@ double NumberOf(const std::string& text)
 // Four significant digits read at a glance; the exported table keeps every digit.
 QString Figure(double value) { return std::isnan(value) ? QStringLiteral("n/a") : QString::number(value, 'g', 4); }
 
-bool IsRate(SweepMetric metric) { return metric == SweepMetric::ProjectIRR || metric == SweepMetric::ExplorationIRR; }
+bool IsRate(SweepMetric metric)
+{
+    return metric == SweepMetric::ProjectIRR || metric == SweepMetric::ExplorationIRR || metric == SweepMetric::EquityIRR;
+}
 
 // A figure of the metric as the rest of the program writes it: rates in percent ("8.16 %").
 QString MetricFigure(SweepMetric metric, double value)

@@ -32,6 +32,7 @@
 
 #include "CalcError.h"
 #include "ErrorReport.h"
+#include "NamedComboBox.h"
 #include "ProjectHost.h"
 #include "SweepRunner.h"
 #include "SweepTable.h"
@@ -106,6 +107,7 @@ SweepWindow::SweepWindow(ProjectHost& host, QWidget* parent) : QWidget(parent, Q
 {
     setWindowTitle(QStringLiteral("Sweep - Ventaro"));
     setObjectName(QStringLiteral("SweepWindow"));
+    KeepComboBoxNamesWithin(*this);
     SetUpControls();
     ConnectControls();
     SuggestRange(0);

@@ -47,6 +47,43 @@ std::string ValueLines(const ValueMetrics& metrics)
            PriceText(metrics.breakEvenPriceUSDPerKWh) + "\n";
 }
 
+std::vector<std::string> FigureLabels(const std::string& basis, const std::string& timing)
+{
+    const std::string at = basis.empty() ? std::string() : " at " + basis;
+    const std::string by = timing.empty() ? std::string() : ", " + timing;
+    return {"NPV" + at + " (M USD)",
+            "Payback" + by + " (years)",
+            "Discounted payback" + at + " (years)",
+            "Profitability index" + at,
+            "Levelised cost" + at + ", pre-tax (USD/kWh)",
+            "Break-even price" + at + " (USD/kWh)"};
+}
+
+std::vector<FigureRow> FigureRows(const ValueMetrics& metrics)
+{
+    const std::vector<std::string> labels = FigureLabels(DiscountBasisText(metrics), DiscountingWords(metrics.discounting));
+    const FlowValue* flows[] = {&metrics.project, &metrics.exploration,
+                                metrics.schedule ? &metrics.schedule->project : nullptr};
+    const auto row = [&flows](const std::string& label, std::string (*text)(double), double FlowValue::*figure) {
+        FigureRow shown{label, {}};
+        for (const FlowValue* flow : flows)
+            if (flow) shown.texts.push_back(text(flow->*figure));
+        return shown;
+    };
+    // The plant's own figures: an exploration funded from the profit has none of its own.
+    const auto plant = [&metrics](const std::string& label, double project, double ScheduleValue::*schedule) {
+        FigureRow shown{label, {PriceText(project), kNotApplicable}};
+        if (metrics.schedule) shown.texts.push_back(PriceText((*metrics.schedule).*schedule));
+        return shown;
+    };
+    return {row(labels[0], MoneyText, &FlowValue::npvMUSD),
+            row(labels[1], YearsText, &FlowValue::paybackYears),
+            row(labels[2], YearsText, &FlowValue::discountedPaybackYears),
+            row(labels[3], IndexText, &FlowValue::profitabilityIndex),
+            plant(labels[4], metrics.lcoeUSDPerKWh, &ScheduleValue::lcoeUSDPerKWh),
+            plant(labels[5], metrics.breakEvenPriceUSDPerKWh, &ScheduleValue::breakEvenPriceUSDPerKWh)};
+}
+
 std::string ScheduleValueLines(const ValueMetrics& metrics)
 {
     if (!metrics.schedule) return {};

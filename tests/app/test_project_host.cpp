@@ -1,5 +1,7 @@
 // The project as the tabs and windows see it through ProjectHost: pages made when first shown,
 // commands ahead of Quit, calculations told, the document amended and cases opened.
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -95,6 +97,33 @@ TEST_F(HostTest, EveryEntryOfTheProgramsMenuHasAMnemonicOfItsOwn)
         EXPECT_FALSE(mnemonic.isNull()) << action->text().toStdString();
         EXPECT_FALSE(seen.contains(mnemonic)) << action->text().toStdString() << " repeats " << seen.toStdString();
         seen += mnemonic;
+    }
+}
+
+// Alt and a letter reach one control: on each page, the mnemonics in view with it, the page's own
+// and the window's, differ, and a label's mnemonic has a control to go to.
+TEST_F(HostTest, OnEveryPageTheMnemonicsInViewDifferAndEachLeadsToAControl)
+{
+    AddWindows(*host);
+    for (int page = 0; page < Pages().count(); ++page) {
+        Pages().setCurrentIndex(page);
+        const std::string shown = Pages().tabText(page).toStdString();
+        QString seen;
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+            if (const auto* group = qobject_cast<const QGroupBox*>(control)) text = group->title();
+            const QChar mnemonic = Mnemonic(text);
+            if (mnemonic.isNull()) continue;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                EXPECT_NE(label->buddy(), nullptr) << shown << ": " << text.toStdString();
+            }
+            EXPECT_FALSE(seen.contains(mnemonic)) << shown << ": " << text.toStdString() << " repeats one of "
+                                                  << seen.toStdString();
+            seen += mnemonic;
+        }
     }
 }
 

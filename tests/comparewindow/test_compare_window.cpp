@@ -154,6 +154,28 @@ TEST_F(CompareTest, OpensRenamesAndRemovesTheSelectedPin)
     EXPECT_EQ(table.columnCount(), 1);
 }
 
+// With a system font half as large again the chart's axis title still fits beside its axis, on
+// more lines where it must, at the window's size on a 1024 x 600 screen.
+TEST_F(CompareTest, TheChartsAxisTitleFitsItsAxisInTheFontInUse)
+{
+    struct FontKept {
+        ~FontKept() { QApplication::setFont(font); }
+        const QFont font = QApplication::font();
+    } kept;
+    QFont larger = kept.font;
+    larger.setPointSizeF(kept.font.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    Pin(QString("Base"));
+    CompareWindow& compare = Compare();
+    compare.resize(900, 540);
+    auto* chart = compare.findChild<QCustomPlot*>("cumulativeChart");
+    chart->replot();
+    const QFontMetrics metrics(chart->yAxis->labelFont());
+    for (const QString& line : chart->yAxis->label().split('\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), chart->axisRect()->height()) << line.toStdString();
+    EXPECT_EQ(chart->yAxis->label().replace('\n', ' '), "Cumulative cash flow (M USD)");
+}
+
 // The table is one stop of the Tab chain (the arrows move within it), the chart is described in
 // words, and Escape or Ctrl+W closes the window.
 TEST_F(CompareTest, TheKeyboardAndAScreenReaderReachEveryPart)
@@ -208,10 +230,11 @@ TEST_P(ChartedPins, TheChartDrawsTheFirstTwentyWithANoteAndTheTableHoldsThemAll)
     EXPECT_EQ(chart->graph(0)->name(), "Scenario 1");
     auto* note = compare.findChild<QLabel*>("chartNote");
     EXPECT_EQ(note->isVisibleTo(&compare), pins > 20);
-    if (pins > 20)
+    if (pins > 20) {
         EXPECT_EQ(note->text(), QString("The chart shows the first 20 of the %1 pinned scenarios; the table shows "
                                         "them all.")
                                     .arg(pins));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChartedPins, ::testing::Values(20, 21, 1000),

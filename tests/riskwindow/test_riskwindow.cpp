@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -24,6 +25,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -222,6 +224,32 @@ TEST_F(RiskWindowTest, OffersTheSchedulesOutcomesOnlyWhileTheProjectUsesIt)
     EXPECT_EQ(items(), uniform);
     EXPECT_LT(box->currentIndex(), 3);
     EXPECT_TRUE(note->text().contains("which the steam field does not change"));
+}
+
+// The finance view's equity rate and minimum DSCR are offered while the project uses it, after the
+// schedule's where both are used; shown, the equity's rate is the project column's and the
+// target DSCR is the DSCR's threshold.
+TEST_F(RiskWindowTest, OffersTheFinanceOutcomesWhileTheProjectUsesThem)
+{
+    auto* box = find<QComboBox>("metricBox");
+    host_->amendDocument([](ProjectDocument& document) {
+        document.finance = FinanceSettings{};
+        document.finance->debt = DebtKind::Share;
+    });
+    ASSERT_EQ(box->count(), 5);
+    EXPECT_EQ(box->itemText(3), "Equity rate of return, real (finance view)");
+    UseSchedule(true);
+    ASSERT_EQ(box->count(), 7);
+    EXPECT_EQ(box->itemText(4), "Break-even price on the steam-field schedule");
+    UseSchedule(false);
+    RunDraws(100);
+    box->setCurrentIndex(4);
+    EXPECT_EQ(window_->ShownMetric(), Metric::MinDSCR);
+    EXPECT_NE(cell(1, 0), "n/a");
+    EXPECT_EQ(cell(1, 1), "n/a");  // no DSCR after exploration
+    EXPECT_EQ(find<QTableWidget>("resultsTable")->verticalHeaderItem(4)->text(), "Reaching 1.300");
+    host_->amendDocument([](ProjectDocument& document) { document.finance.reset(); });
+    EXPECT_EQ(box->count(), 3);
 }
 
 // A run made before the project asked for the schedule has none of its figures to show.
@@ -444,15 +472,7 @@ TEST_F(RiskWindowTest, OpensWithTheFocusOnRunAndEveryMnemonicIsItsOwn)
         if (label->buddy()) texts << label->text();
     const QTabWidget* tabs = find<QTabWidget>("chartTabs");
     for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
-    QMap<QString, QString> owners;
-    for (const QString& text : texts) {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-        if (mnemonic.isEmpty()) continue;
-        const QString key = mnemonic.toString();
-        EXPECT_FALSE(owners.contains(key)) << key.toStdString() << ": " << owners[key].toStdString() << " and "
-                                           << text.toStdString();
-        owners[key] = text;
-    }
+    const QMap<QString, QString> owners = testing::MnemonicOwners(texts);
     EXPECT_GE(owners.size(), 20);
 }
 
@@ -588,6 +608,72 @@ TEST_F(RiskWindowTest, FitsASmallScreenAndKeepsItsSize)
     EXPECT_EQ(again.size(), QSize(900, 500));
 }
 
+// With a system font half as large again, the window still fits a 1024 x 600 screen and every text
+// is whole: the Show box's choice, the results table's headers, the tornado's and the
+// distribution's texts and legends.
+class LargerFontTest : public RiskWindowTest {
+protected:
+    void SetUp() override
+    {
+        QFont larger = font_;
+        larger.setPointSizeF(font_.pointSizeF() * 1.5);
+        QApplication::setFont(larger);
+        RiskWindowTest::SetUp();
+    }
+    void TearDown() override { QApplication::setFont(font_); }
+
+    // Every text and legend entry of the chart within the part of it that is drawn.
+    static void ExpectWhole(QCustomPlot& plot)
+    {
+        plot.replot();
+        const QRect shown = plot.rect();
+        for (int i = 0; i < plot.itemCount(); ++i) {
+            const auto* text = qobject_cast<QCPItemText*>(plot.item(i));
+            if (!text) continue;
+            const QRectF box = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+            const QRect room = text->clipToAxisRect() ? plot.axisRect()->rect() : shown;
+            EXPECT_TRUE(QRectF(room).adjusted(-1, -1, 1, 1).contains(box))
+                << plot.objectName().toStdString() << ": " << text->text().toStdString();
+        }
+        for (int i = 0; i < plot.legend->elementCount(); ++i) {
+            const QCPLayoutElement* entry = plot.legend->elementAt(i);
+            EXPECT_TRUE(shown.contains(entry->outerRect())) << plot.objectName().toStdString() << ": legend entry " << i;
+            EXPECT_GE(entry->outerRect().width(), entry->minimumOuterSizeHint().width())
+                << plot.objectName().toStdString() << ": legend entry " << i;
+        }
+    }
+
+    const QFont font_ = QApplication::font();
+};
+
+TEST_F(LargerFontTest, EveryTextIsWholeInAWindowThatFitsASmallScreen)
+{
+    EXPECT_LE(window_->minimumSizeHint().width(), 1024 - 16);
+    EXPECT_LE(window_->minimumSizeHint().height(), 600 - 48);
+    window_->resize(window_->minimumSizeHint());
+    RunDraws(1000);
+    QTest::qWait(200);  // the charts are laid out again for the size they settle at
+
+    auto* box = find<QComboBox>("metricBox");
+    for (int item = 0; item < box->count(); ++item) {
+        box->setCurrentIndex(item);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText())) << box->currentText().toStdString();
+    }
+    box->setCurrentIndex(0);
+
+    const QHeaderView* header = find<QTableWidget>("resultsTable")->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+
+    ExpectWhole(*find<QCustomPlot>("tornadoChart"));
+    find<QTabWidget>("chartTabs")->setCurrentIndex(1);
+    QTest::qWait(200);
+    ExpectWhole(*find<QCustomPlot>("distributionChart"));
+}
+
 // Before the first run each chart says what to do; after one, the distribution marks P10, P50
 // and P90 on its curve, and the curve stays clear of the hurdle's caption.
 TEST_F(RiskWindowTest, TheDistributionMarksItsPercentilesClearOfTheHurdle)
@@ -708,8 +794,9 @@ TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
 
     auto* tornado = find<QCustomPlot>("tornadoChart");
     const auto ticks = qSharedPointerCast<QCPAxisTickerText>(tornado->yAxis->ticker())->ticks();
-    QStringList shownOrder;  // top row first
-    for (auto tick = ticks.constEnd(); tick != ticks.constBegin();) shownOrder << (--tick).value().section('\n', 0, 0);
+    QStringList shownOrder;  // top row first; a caption is the input's name, on one line or more, and its range
+    for (auto tick = ticks.constEnd(); tick != ticks.constBegin();)
+        shownOrder << (--tick).value().section('\n', 0, -2).replace('\n', ' ');
     QStringList expectedOrder;
     for (const TornadoRow& row : SortedBySwing(report.tornado.rows, outcome)) expectedOrder << RiskInputLabel(row.input);
     EXPECT_EQ(shownOrder, expectedOrder);

@@ -114,6 +114,17 @@ TEST_F(SweepWindowTest, OpensOnItsKeysAndDrawsTheProjectsGridAsAHeatMapWithALabe
         "and Tax rate, fraction from 0.17 to 0.51 in 21 steps: from "));
 }
 
+// Each combo box is heard by its caption, its choice apart as its value.
+TEST_F(SweepWindowTest, ComboBoxesAreNamedByTheirCaptions)
+{
+    for (const auto& [box, name] : {std::pair{"input1", "First input"}, std::pair{"input2", "Second input"},
+                                    std::pair{"metricBox", "Metric"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Part<QComboBox>(box));
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+        EXPECT_EQ(accessible->text(QAccessible::Value), Part<QComboBox>(box)->currentText());
+    }
+}
+
 // The scale is viridis: dark violet to yellow, its lightness rising all the way, so the order of
 // the figures reads in any colour vision and in grey. Rates read in percent, as elsewhere.
 TEST_F(SweepWindowTest, TheHeatMapsScaleIsPerceptuallyOrderedAndItsRatesInPercent)
