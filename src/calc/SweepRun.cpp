@@ -25,12 +25,6 @@ SweepRange ReadRange(const QString& argument)
     return range;
 }
 
-SweepSlice ShardOf(const SweepPlan& plan, std::pair<int, int> shard)
-{
-    const int64_t cells = plan.CellCount();
-    return {cells * (shard.first - 1) / shard.second, cells * shard.first / shard.second};
-}
-
 }  // namespace
 
 int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, const CalcStreams& streams)
@@ -39,7 +33,7 @@ int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, con
         std::vector<SweepRange> ranges;
         for (const QString& argument : request.sweeps) ranges.push_back(ReadRange(argument));
         const SweepPlan plan = MakeSweepPlan(base, ranges);
-        const SweepSlice slice = ShardOf(plan, request.shard);
+        const SweepSlice slice = ShardOf(plan, request.shard.first, request.shard.second);
         const bool csv = request.format == OutputFormat::Csv;
         // The header goes first, once the run has passed its memory check. A write that fails ends
         // the run with the system's reason.
