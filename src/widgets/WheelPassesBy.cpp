@@ -1,7 +1,6 @@
 #include "WheelPassesBy.h"
 
 #include <QAbstractScrollArea>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QWheelEvent>
 
@@ -37,7 +36,7 @@ protected:
 
 }  // namespace
 
-void LetWheelPassUnlessFocused(QComboBox& box)
+void LetWheelPassUnlessFocused(QWidget& box)
 {
     box.setFocusPolicy(Qt::StrongFocus);
     box.installEventFilter(new WheelPasser(&box));
