@@ -50,7 +50,8 @@ void AddRows(QTableWidget& table, const std::vector<ComparedRow>& rows, const QS
         table.insertRow(at);
         table.setVerticalHeaderItem(at, new QTableWidgetItem(QString::fromStdString(row.label)));
         for (std::size_t c = 0; c < row.texts.size(); ++c) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(row.texts[c]));
+            // A narrow column wraps its words: a rate keeps its "%" on its own line.
+            auto* cell = new QTableWidgetItem(QString::fromStdString(row.texts[c]).replace(" %", QStringLiteral("\u00A0%")));
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (marked && row.differs[c]) {
                 cell->setBackground(kDiffers);

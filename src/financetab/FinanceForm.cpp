@@ -12,6 +12,8 @@
 #include <iterator>
 #include <vector>
 
+#include "WheelPassesBy.h"
+
 namespace ventaro {
 namespace {
 
@@ -122,6 +124,7 @@ void FinanceForm::createGroups()
             auto* box = new QComboBox(this);
             box->addItems(ChoiceWords(key));
             choices_[key] = box;
+            LetWheelPassUnlessFocused(*box);
             connect(box, &QComboBox::activated, this, &FinanceForm::edited);
             connect(box, &QComboBox::currentIndexChanged, this, &FinanceForm::greyUnused);
             input = box;
@@ -150,6 +153,8 @@ void FinanceForm::createGroups()
         // A long unit takes two lines rather than the figures' room.
         unitLabel->setWordWrap(true);
         unitLabel->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("fraction per year,")) + 10);
+        // The scroll area sizes the form by its size hints, which know nothing of the wrapping.
+        unitLabel->setMinimumHeight(unitLabel->heightForWidth(unitLabel->width()));
         const QString tip = tr(look.tip);
         for (QWidget* part : {static_cast<QWidget*>(label), input, static_cast<QWidget*>(unitLabel)})
             part->setToolTip(unit.isEmpty() ? tip : tip + " (" + unit + ")");
@@ -158,8 +163,9 @@ void FinanceForm::createGroups()
         QGridLayout* grid = grids[static_cast<int>(look.group)];
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
-        // A choice or the check box takes the unit's room too.
-        if (!typed) {
+        // A choice or the check box takes the unit's room too; an empty unit is no label at all,
+        // so that a screen reader meets no nameless one.
+        if (!typed || unit.isEmpty()) {
             grid->addWidget(input, row, 1, 1, 2, Qt::AlignLeft);
             unitLabel->hide();
         } else {
@@ -178,6 +184,7 @@ void FinanceForm::createGroups()
     for (const auto& [key, label] : captions_) {
         label->setWordWrap(true);
         label->setFixedWidth(captionWidth);
+        label->setMinimumHeight(label->heightForWidth(captionWidth));
     }
     int choiceWidth = 0;
     for (const auto& [key, box] : choices_) choiceWidth = std::max(choiceWidth, box->sizeHint().width());

@@ -75,6 +75,8 @@ void FinanceTab::createControls()
     inputs_->setFrameShape(QFrame::NoFrame);
     inputs_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputs_->setWidgetResizable(true);
+    // Its fields are stops of their own and come into view as they take the focus: the area is none.
+    inputs_->setFocusPolicy(Qt::NoFocus);
     auto* scrolled = new QWidget(inputs_);
     auto* column = new QVBoxLayout(scrolled);
     column->setContentsMargins(0, 0, 4, 0);
@@ -190,6 +192,7 @@ void FinanceTab::showDocument()
     presetNote_->setText(preset < 0 ? tr("Custom settings: the fields as typed.")
                                     : tr(FinancePresets()[static_cast<std::size_t>(preset)].assumptions));
     preset_->setAccessibleDescription(presetNote_->text());
+    presetNote_->setAccessibleDescription(presetNote_->text());
     showing_ = false;
     followDocument();
 }
@@ -261,6 +264,8 @@ void FinanceTab::showView()
     figures_->showFigures(shown_->figures);
     chart_->showBridge(shown_->figures.bridge);
     conventions_->setText(conventionsText());
+    // Its name says what it is; its words reach a screen reader as its description.
+    conventions_->setAccessibleDescription(conventions_->text());
     proForma_->setEnabled(true);
     if (proFormaWindow_ && proFormaWindow_->isVisible()) proFormaWindow_->showYears(shown_->years, conventionsText());
     Tell(*figures_);
@@ -285,6 +290,7 @@ void FinanceTab::clearFigures(const QString& why)
     figures_->clearFigures();
     chart_->clearBridge();
     conventions_->setText(QString());
+    conventions_->setAccessibleDescription(QString());
     proForma_->setEnabled(false);
     if (proFormaWindow_) proFormaWindow_->hide();
     message_->setText(why);

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "ErrorReport.h"
@@ -122,8 +124,23 @@ void ProFormaWindow::showYears(const std::vector<ProFormaYear>& years, const QSt
     table_->horizontalHeader()->setFixedHeight(4 * fontMetrics().lineSpacing() + 8);
     table_->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("Year")) + 24);
     table_->resizeRowsToContents();
+    if (!fitted_) fitColumns();
     QDialog::show();
     raise();
+}
+
+// As wide as its columns need on first showing, within the screen: more of the year's figures side
+// by side where there is room; the user's size is kept after.
+void ProFormaWindow::fitColumns()
+{
+    fitted_ = true;
+    const QMargins margins = layout()->contentsMargins();
+    const int width = table_->horizontalHeader()->length() + table_->verticalHeader()->width() +
+                      2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                      margins.right();
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    resize(std::max(this->width(), std::min(width, screen->availableGeometry().width())), height());
 }
 
 void ProFormaWindow::copy() { QApplication::clipboard()->setText(QString::fromUtf8(ProFormaTable(years_, '\t'))); }

@@ -23,12 +23,14 @@ public:
     QTableWidget& table() { return *table_; }
 
 private:
+    void fitColumns();
     void copy();
     void exportCsv();
 
     QLabel* conventions_;
     QTableWidget* table_;
     std::vector<ProFormaYear> years_;
+    bool fitted_ = false;  // sized to its columns once
 };
 
 }  // namespace ventaro

@@ -76,7 +76,8 @@ std::string Percent(double rate)
     return std::isnan(rate) ? std::string("n/a") : FormatPattern("0.00", static_cast<long double>(rate) * 100) + " %";
 }
 
-std::string Ratio(double ratio) { return std::isnan(ratio) ? std::string("n/a") : FormatPattern("0.000", ratio); }
+// As the page, Compare and the report write a DSCR.
+std::string Ratio(double ratio) { return std::isnan(ratio) ? std::string("n/a") : FormatPattern("0.00", ratio); }
 
 }  // namespace
 
@@ -179,7 +180,7 @@ std::string FinanceLines(const FinanceFigures& f)
     line("Credits, cash (M USD)", MoneyText(f.creditsMUSD));
     line("Debt at the start of operation (M USD)", MoneyText(f.debt.atOperationMUSD));
     line("Construction interest, capitalised (M USD)", MoneyText(f.debt.constructionInterestMUSD));
-    line("Debt share of the spend", Ratio(f.debt.share));
+    line("Debt share of the spend", Percent(f.debt.share));
     line("Minimum DSCR", std::isnan(f.debt.minDSCR) ? std::string("n/a")
                                                     : Ratio(f.debt.minDSCR) + " in year " + IntegerText(f.debt.minDSCRYear));
     line("Average DSCR", Ratio(f.debt.averageDSCR));

@@ -18,6 +18,7 @@
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
 #include "NamedComboBox.h"
+#include "WheelPassesBy.h"
 #include "WholeComboText.h"
 #include "RiskPlotting.h"
 #include "ShownOutcome.h"
@@ -326,6 +327,9 @@ void RiskWindow::ConnectControls()
         ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
     });
     CloseOnEscapeAndCtrlW(*this);
+    // The settings scroll: the wheel scrolls them rather than change a shape or a figure under it.
+    for (QComboBox* box : ui->settingsScroll->findChildren<QComboBox*>()) LetWheelPassUnlessFocused(*box);
+    for (QAbstractSpinBox* box : ui->settingsScroll->findChildren<QAbstractSpinBox*>()) LetWheelPassUnlessFocused(*box);
     connect(ui->hurdleBox, &QDoubleSpinBox::valueChanged, this, [this] {
         hurdleTyped_ = true;
         FollowDiscountRate(source_());

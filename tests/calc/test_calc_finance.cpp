@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,10 @@ TEST(CalcFinance, ResultsGainTheFinanceFiguresWhereTheProjectUsesThem)
     EXPECT_NE(text.out.find("\nEquity net present value at 10.7 %, end-of-year, the nominal rate (M USD): "),
               std::string::npos)
         << text.out;
+    // The share and the DSCRs as the page writes them.
+    for (const char* line : {"\nDebt share of the spend: 60\\.00 %\n", "\nMinimum DSCR: \\d+\\.\\d\\d in year \\d+\n",
+                             "\nAverage DSCR: \\d+\\.\\d\\d\n"})
+        EXPECT_TRUE(std::regex_search(text.out, std::regex(line))) << line << text.out;
 }
 
 TEST(CalcFinance, AProjectFileWithAFinanceObjectUsesTheFinanceView)

@@ -56,7 +56,11 @@ TEST_F(FinanceElsewhere, CompareShowsTheFinanceRowsOnlyWhileAPinUsesIt)
     EXPECT_EQ(table.item(row("Finance view"), 1)->text(), "calculated");
     ASSERT_GE(row(kEquityRow), 0);
     EXPECT_TRUE(table.item(row(kEquityRow), 0)->text().isEmpty());
-    EXPECT_EQ(table.item(row(kEquityRow), 1)->text(), EquityRate(host->document().scenarios.at(1).inputs));
+    // Each rate with its "%" bound to it, so that a wrapped cell never leaves the sign alone on a line.
+    EXPECT_EQ(table.item(row(kEquityRow), 1)->text(),
+              EquityRate(host->document().scenarios.at(1).inputs).replace(" %", QStringLiteral("\u00A0%")));
+    const QString steps = table.item(row("Real rate of return after each step"), 1)->text();
+    EXPECT_TRUE(steps.contains(QStringLiteral("\u00A0%")) && !steps.contains(" %")) << steps.toStdString();
     EXPECT_GE(row("Minimum DSCR (year)"), 0);
     EXPECT_GE(row("Debt at the start of operation (M USD, nominal)"), 0);
 }

@@ -11,8 +11,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -414,6 +417,38 @@ TEST_F(FinancePageTest, EveryControlHasAMnemonicOfItsOwnAndANameFromItsCaption)
     // Alt and the letter of a field's caption puts the focus into it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), Find("FinancePreset"));
+}
+
+}  // namespace
+}  // namespace ventaro
+
+namespace ventaro {
+namespace {
+
+// The inputs' column scrolls: the wheel scrolls it over any field without changing a choice, the
+// column itself is no Tab stop, and every caption and unit has the lines its wrapping needs.
+TEST_F(FinancePageTest, TheInputsScrollByWheelWithoutChangingAChoiceAndShowEveryLine)
+{
+    ShowFinancePage();
+    auto* inputs = Find<QScrollArea>("FinanceInputs");
+    QComboBox& makeUp = Choice("makeUp");
+    Find("inflationRate")->setFocus(Qt::OtherFocusReason);
+    const int before = makeUp.currentIndex();
+    const QPoint at = makeUp.rect().center();
+    QWheelEvent turn(at, makeUp.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&makeUp, &turn);
+    EXPECT_EQ(makeUp.currentIndex(), before);
+    EXPECT_GT(inputs->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(inputs->focusPolicy(), Qt::NoFocus);
+
+    for (const QLabel* label : inputs->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window.get()) || !label->wordWrap()) continue;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        EXPECT_FALSE(label->text().isEmpty() && label->accessibleName().isEmpty());
+    }
+    const auto* conventions = Find<QLabel>("FinanceConventions");
+    EXPECT_EQ(conventions->accessibleDescription(), conventions->text());
+    EXPECT_FALSE(conventions->text().isEmpty());
 }
 
 }  // namespace

@@ -29,6 +29,9 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWheelEvent>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -489,6 +492,29 @@ TEST_F(RiskWindowTest, TheResultsTableIsOneTabStop)
     EXPECT_EQ(table->currentColumn(), 1);
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("exportDrawsButton"));
+}
+
+// The wheel over the scrolled settings scrolls them: a shape or a figure under the pointer stays as
+// it was until the user picks its box.
+TEST_F(RiskWindowTest, TheWheelScrollsTheSettingsWithoutChangingThem)
+{
+    auto* scroll = find<QScrollArea>("settingsScroll");
+    find<QPushButton>("runButton")->setFocus(Qt::OtherFocusReason);
+    for (const char* name : {"shapeInvestment", "hurdleBox"}) {
+        auto* box = find<QWidget>(name);
+        scroll->ensureWidgetVisible(box);
+        const QString before = name == std::string("hurdleBox") ? find<QDoubleSpinBox>(name)->text()
+                                                                 : find<QComboBox>(name)->currentText();
+        const int scrolled = scroll->verticalScrollBar()->value();
+        const QPoint at = box->rect().center();
+        QWheelEvent turn(at, box->mapToGlobal(at), {}, {0, scrolled > 0 ? 120 : -120}, Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &turn);
+        const QString after = name == std::string("hurdleBox") ? find<QDoubleSpinBox>(name)->text()
+                                                                : find<QComboBox>(name)->currentText();
+        EXPECT_EQ(after, before) << name;
+        EXPECT_NE(scroll->verticalScrollBar()->value(), scrolled) << name;
+    }
 }
 
 // Each combo box is named after its row, whatever it shows.

@@ -100,7 +100,9 @@ TEST(HelpPage, ExplainsTheFinancePageAndItsConventions)
     const QString text = page.toPlainText();
     for (const char* words : {"Finance page", "Preset", "Neutral", "never changes the project's own", "nominal",
                               "real", "(1 + r)(1 + i) - 1", "MACRS", "DSCR", "bridge", "Pro forma…",
-                              "Export CSV…", "is refused"})
+                              "Export CSV…", "is refused",
+                              // The Project page's greyed fields point to the ones that count.
+                              "Finance page has an inflation rate and a price escalation of its own"})
         EXPECT_TRUE(text.contains(words)) << words;
 }
 
