@@ -178,6 +178,8 @@ QList<QWidget*> ControlsOf(const QWidget* root)
         const bool ownField = qobject_cast<QLineEdit*>(widget) &&
                               (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent));
         if (ownField || qobject_cast<QToolButton*>(widget)) continue;
+        // A disabled field takes no keys: they would go to whatever has the focus (an Exit button).
+        if (!widget->isEnabled() && !qobject_cast<QAbstractButton*>(widget)) continue;
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
             qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
             qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QCustomPlot*>(widget))
@@ -192,7 +194,7 @@ public:
         : random_(seed), pool_(TextPool()), folder_(options.folder), mostPins_(options.mostPins)
     {
         BeginSequenceLog(seed);
-        previousSink_ = SetErrorSink([this](const QString&, const QString& text) { Reported(text); });
+        previousSink_ = SetReportSink([this](const ErrorReportText& report) { Reported(report); });
         previousChooser_ = SetFileChooser([this](const FileQuestion& question) { return ChosenFile(question); });
         previousUnsaved_ = SetUnsavedQuestion([this](const QString&) {
             return answer_ % 7 == 0 ? UnsavedChoice::Cancel : UnsavedChoice::Discard;
@@ -220,7 +222,7 @@ public:
         Begin("the main window destroyed");
         delete form_.data();
         End();
-        SetErrorSink(previousSink_);
+        SetReportSink(previousSink_);
         SetFileChooser(previousChooser_);
         SetUnsavedQuestion(previousUnsaved_);
         SetNameQuestion(previousName_);
@@ -231,6 +233,7 @@ public:
     bool Step()
     {
         messages_.clear();
+        reports_.clear();
         actionStart_ = 0;
         // Drawn whatever the step, so that the questions a step may raise are answered the same
         // way on every run of a seed.
@@ -302,6 +305,7 @@ public:
     void CalculateDefaults()
     {
         messages_.clear();
+        reports_.clear();
         actionStart_ = 0;
         ownWindow_ = true;
         Begin("defaults typed back, Calculate");
@@ -324,6 +328,7 @@ public:
         TypeInto(Field("Edit16"), "35", Qt::Key_Tab);
         ShowPage(1);
         messages_.clear();  // restoring a row reports while its other limit is still bad
+        reports_.clear();
         actionStart_ = 0;
         Click(form_->findChild<QAbstractButton*>("Button1"));
         QCoreApplication::processEvents();
@@ -333,12 +338,22 @@ public:
         ExpectDefaultFigures();
     }
 
-    // Ctrl+Q, as a user ends the program, with whatever windows and runs are still open.
+    // Ctrl+Q in the main window, or its title bar's close button while another window may be the
+    // active one, as a user ends the program, with whatever windows and runs are still open.
     void Quit()
     {
-        Begin("Ctrl+Q: the main window closed");
-        Activate(form_);
-        QTest::keyClick(form_->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        const bool byKey = Pick(2) == 0;
+        if (byKey) {
+            Begin("Ctrl+Q: the main window closed");
+            Activate(form_);
+            QTest::keyClick(form_->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            QWidget* active = QApplication::activeWindow();
+            Begin(QString("the main window closed by its title bar, %1 active, the focus on %2")
+                      .arg(active ? active->metaObject()->className() : "no window",
+                           QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing"));
+            form_->close();
+        }
         QCoreApplication::processEvents();
         End();
         // Cancelled at the unsaved question, the window stays: then it is closed without asking.
@@ -415,10 +430,12 @@ private:
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 
-    // One user action may give one message at most: a runaway would give several.
+    // One user action may give one report per input at most: a runaway gives one again, or
+    // hands the focus and the reports back and forth between two fields.
     void ActionDone(const QString& action)
     {
-        if (messages_.size() - actionStart_ > 1)
+        QStringList reports = reports_.mid(actionStart_);
+        if (reports.removeDuplicates() > 0)
             Fail(QString("%1 messages from one action (%2): %3")
                      .arg(messages_.size() - actionStart_)
                      .arg(action, messages_.mid(actionStart_).join(" | ")));
@@ -669,8 +686,10 @@ private:
         if (open.isEmpty()) return Begin("no window to close");
         QWidget* window = open[which % open.size()];
         QList<QAbstractButton*> buttons;
+        // Disabled ones too (a click on one does nothing): which are enabled depends on how far a
+        // run has come, and the choice must not.
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->isEnabled()) buttons << b;
+            if (b->isVisible()) buttons << b;
         const QString name = window->metaObject()->className();
         if (pressFirst && !buttons.isEmpty()) {
             QAbstractButton* pressed = buttons[button % buttons.size()];
@@ -743,9 +762,11 @@ private:
 
     // Every message is one the program can give; a conversion message quotes, as typed, what an
     // input holds as it is reported.
-    void Reported(const QString& text)
+    void Reported(const ErrorReportText& report)
     {
+        const QString& text = report.text;
         messages_ << text;
+        reports_ << text + " / " + report.informative;
         // The box runs an event loop while it is read: timers and queued events go on meanwhile.
         // Some reports shown while a slider is pressed are read for longer, long enough for a
         // scroll bar's arrow to start repeating if the press behind the box were still on.
@@ -801,13 +822,14 @@ private:
     int mostPins_;
     QPointer<TForm1> form_;
     MainWindowHost* host_ = nullptr;       // owned by the window
-    ErrorSink previousSink_;
+    ReportSink previousSink_;
     FileChooser previousChooser_;
     UnsavedQuestion previousUnsaved_;
     NameQuestion previousName_;
     CaseQuestion previousCase_;
     QTimer watchdog_;
     QStringList messages_;
+    QStringList reports_;  // each message with the input it names, as its box's informative line
     int actionStart_ = 0;  // the first message of the action under way
     bool pressingSlider_ = false;
     bool ownWindow_ = true;  // the step acts on the original window's controls

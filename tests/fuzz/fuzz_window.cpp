@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
     uint64_t seed = replay ? parser.value(seedOption).toULongLong() : parser.value(fromOption).toULongLong();
     ventaro::fuzz::InstallFailureLog(parser.value(stepLimitOption).toDouble());
     const QTemporaryDir folder;
+    // What the window keeps (recent projects) stays out of the settings of the user running it.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const ventaro::fuzz::FuzzOptions options{folder.path(), parser.value(pinsOption).toInt()};
 
     QElapsedTimer clock;
