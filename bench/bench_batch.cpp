@@ -1,5 +1,6 @@
 // ventaro-calc --batch throughput on one thread: a sweep of default-sized (36-year) cases, each a
-// one-key change laid over the defaults, from JSON lines in to JSON results out.
+// one-key change laid over the defaults, from JSON lines in to JSON results out; "bounded" as
+// the program runs, "exact" with the rate of return's old midpoints (RatePath.h).
 #include <QBuffer>
 #include <QByteArray>
 
@@ -7,9 +8,12 @@
 
 #include "BatchRun.h"
 #include "ProjectDocument.h"
+#include "RatePath.h"
 #include "Scenario.h"
 
 namespace {
+
+using ventaro::bench::RatePath;
 
 QByteArray SweepCases(int count)
 {
@@ -18,8 +22,9 @@ QByteArray SweepCases(int count)
     return cases;
 }
 
-void BatchRun(benchmark::State& state)
+void BatchRun(benchmark::State& state, RatePath path)
 {
+    ventaro::bench::UseRatePath(path);
     const int count = static_cast<int>(state.range(0));
     QByteArray cases = SweepCases(count);
     const ventaro::ProjectDocument base = ventaro::DefaultProject();
@@ -33,16 +38,19 @@ void BatchRun(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BatchRun)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRun, bounded, RatePath::kBounded)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRun, exact, RatePath::kExact)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The calculation alone, for the share of the batch loop that is not parsing and writing.
-void ScenarioRun(benchmark::State& state)
+void ScenarioRun(benchmark::State& state, RatePath path)
 {
+    ventaro::bench::UseRatePath(path);
     const ventaro::ProjectDocument document = ventaro::DefaultProject();
     for (auto _ : state) benchmark::DoNotOptimize(ventaro::RunScenario(document).state.ProjectIRR);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ScenarioRun);
+BENCHMARK_CAPTURE(ScenarioRun, bounded, RatePath::kBounded);
+BENCHMARK_CAPTURE(ScenarioRun, exact, RatePath::kExact);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QStatusBar>
 
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "RiskSummaryText.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
+#include "status/SavedNotice.h"
 
 namespace ventaro {
 namespace {
@@ -29,7 +31,10 @@ void Say(const QString& line) { std::fputs((line + '\n').toLocal8Bit().constData
 
 void AddReportCommand(ProjectHost& host, std::function<const RiskSummary*()> lastRisk)
 {
-    host.addCommand(QObject::tr("Export repor&t…"), QKeySequence(), [&host, lastRisk] {
+    // Beside "Export cash flows…" (Ctrl+E); confirmed in the status bar as the other exports are.
+    QStatusBar* bar = host.window().findChild<QStatusBar*>();
+    SavedNotice* notice = bar ? new SavedNotice(*bar) : nullptr;
+    host.addCommand(QObject::tr("Export repor&t…"), QKeySequence(QObject::tr("Ctrl+Shift+E")), [&host, lastRisk, notice] {
         QWidget& window = host.window();
         const QString name = ProjectName(host);
         const QString path = ChooseFile(
@@ -41,6 +46,8 @@ void AddReportCommand(ProjectHost& host, std::function<const RiskSummary*()> las
             content.risk = RiskSummaryText(*risk, content.document);
         if (const auto reason = WriteReport(path, content))
             ReportError((path + ": cannot be saved (" + *reason + ")").toStdString());
+        else if (notice)
+            notice->saved(path);
     });
 }
 

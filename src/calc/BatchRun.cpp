@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "FinanceRun.h"
 #include "JsonText.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
@@ -28,7 +29,9 @@ QByteArray BatchCaseResult(const QByteArray& line, const ProjectDocument& base, 
     if (!read.document) return ErrorLine(read.error.message.toStdString());
     const ScenarioResult result = RunScenarioWithSchedule(*read.document);
     if (!result.ok()) return ErrorLine(result.error);
-    return ResultsJson(result);
+    const FinanceAttempt finance = TryFinanceOf(result, *read.document);
+    if (!finance.error.empty()) return ErrorLine(finance.error);
+    return ResultsJson(result, finance.result ? &finance.result->figures : nullptr);
 }
 
 std::optional<StreamFault> RunBatch(const ProjectDocument& base, QIODevice& in, QIODevice& out)
@@ -59,7 +62,7 @@ std::optional<StreamFault> RunBatch(const ProjectDocument& base, QIODevice& in, 
         unread.remove(0, start);
         if (pending.size() >= kFlushBytes) {
             if (const auto fault = WriteAll(out, pending)) return fault;
-            pending.clear();
+            pending.resize(0);  // keeps its buffer for the next cases
         }
     }
     if (!unread.isEmpty()) runCase(unread);  // the last line needs no line end

@@ -18,6 +18,7 @@ constexpr const char* kRisk = "risk";
 constexpr const char* kSeed = "seed";
 constexpr const char* kHurdle = "hurdle";
 constexpr const char* kSteamField = "steam-field";
+constexpr const char* kFinance = "finance";
 
 // The user's text as a message quotes it.
 QString Quoted(const QString& text) { return '"' + QString::fromStdString(VisibleText(text.toStdString())) + '"'; }
@@ -91,8 +92,8 @@ void AddCalcOptions(QCommandLineParser& parser)
     parser.addOption(
         {kFormat, "Output: text (what the window shows, the default), json or csv.", "format", "text"});
     parser.addOption({kSet,
-                      "Sets a key of the project format, e.g. capacityMW=80 or investmentMUSDPerMW.max=6; "
-                      "repeatable. A row's position or limit moves its slider, and its value follows "
+                      "Sets a key of the project format, e.g. capacityMW=80, investmentMUSDPerMW.max=6 or "
+                      "finance.debt=share (a finance.* key turns the finance view on); repeatable. A row's position or limit moves its slider, and its value follows "
                       "unless given too. --keys lists every key with its unit.",
                       "KEY=TEXT"});
     parser.addOption({kKeys, "Lists every key that --set takes, with its unit, and exits."});
@@ -104,10 +105,14 @@ void AddCalcOptions(QCommandLineParser& parser)
                       "variations; writes JSON.",
                       "N"});
     parser.addOption({kSeed, "The risk analysis' seed (default 1).", "S"});
-    parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10% (the default).", "R"});
+    parser.addOption({kHurdle, "The risk analysis' hurdle rate, e.g. 0.1 or 10%; the project's discount rate unless given.", "R"});
     parser.addOption({kSteamField,
                       "The steam field's make-up schedule and totals (text, json, or csv of the yearly "
                       "table) instead of the cash flow."});
+    parser.addOption({kFinance,
+                      "The finance view's pro forma, a row a year (text, json with the finance figures, "
+                      "or csv), instead of the cash flow: inflation, tax depreciation, credits and debt "
+                      "as the project's finance.* keys set them (neutral where it has none)."});
     AddSweepOptions(parser);
     parser.addPositionalArgument("FILE", "A project file; without one, the start-up defaults.", "[FILE]");
 }
@@ -144,6 +149,12 @@ std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QSt
         return std::nullopt;
     }
     if (!ReadSweepOptions(parser, request, error)) return std::nullopt;
+    request.finance = parser.isSet(kFinance);
+    if (request.finance && (request.batch || request.riskDraws || request.steamField || !request.sweeps.isEmpty())) {
+        error = QString("--finance does not go with --") +
+                (request.batch ? kBatch : request.riskDraws ? kRisk : request.steamField ? kSteamField : "sweep");
+        return std::nullopt;
+    }
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -22,8 +22,9 @@ struct CalcRequest {
     bool batch = false;
     std::optional<int64_t> riskDraws;  // --risk N: a risk analysis of N draws
     uint64_t seed = kDefaultSeed;
-    double hurdle = kDefaultHurdle;  // fraction per year
+    std::optional<double> hurdle;  // fraction per year; none: the project's discount rate
     bool steamField = false;         // --steam-field: the steam field's schedule instead of the cash flow
+    bool finance = false;            // --finance: the finance view's pro forma instead of the cash flow
     QStringList sweeps;             // --sweep "KEY=FROM:TO:STEPS", in the order given
     std::pair<int, int> shard{1, 1};  // --shard I/N
     bool help = false;

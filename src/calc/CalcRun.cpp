@@ -8,12 +8,12 @@
 #include "CalcError.h"
 #include "CalcOptions.h"
 #include "ErrorMessage.h"
+#include "FinanceCommand.h"
 #include "KeyList.h"
 #include "ProjectFile.h"
 #include "ResultsExport.h"
 #include "RiskJson.h"
 #include "Scenario.h"
-#include "KeyList.h"
 #include "SteamFieldCommand.h"
 #include "SweepRun.h"
 
@@ -59,11 +59,17 @@ int RunOnce(const ProjectDocument& document, OutputFormat format, const CalcStre
         streams.err.write(QByteArray::fromStdString(result.error) + '\n');
         return kExitCalculationError;
     }
+    const FinanceAttempt finance = TryFinanceOf(result, document);
+    if (!finance.error.empty()) {
+        streams.err.write(QByteArray::fromStdString(finance.error) + '\n');
+        return FinanceStatus(finance);
+    }
+    const FinanceFigures* figures = finance.result ? &finance.result->figures : nullptr;
     switch (format) {
         case OutputFormat::Text:
-            return Write(streams, ResultsText(result));
+            return Write(streams, ResultsText(result, figures));
         case OutputFormat::Json:
-            return Write(streams, ResultsJson(result) + '\n');
+            return Write(streams, ResultsJson(result, figures) + '\n');
         case OutputFormat::Csv:
             return Write(streams, CashFlowCsv(result));
     }
@@ -84,7 +90,8 @@ int RunRisk(const ProjectDocument& document, const CalcRequest& request, const C
 {
     try {
         const DrawPlan plan = MakeDrawPlan(document, RiskVariations{}, request.seed, *request.riskDraws);
-        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, request.hurdle)));
+        const double hurdle = request.hurdle ? *request.hurdle : ProjectHurdle(document);
+        return Write(streams, RiskReportJson(*RunRiskAnalysis(plan, hurdle)));
     } catch (const CalcError& error) {
         // A varied input's limit that is no number: the window reports the same.
         streams.err.write(QByteArray::fromStdString(ShownErrorText(error.what())) + '\n');
@@ -112,6 +119,11 @@ int RunCalc(const QStringList& arguments, const CalcStreams& streams)
     if (!request->sweeps.isEmpty()) return RunSweepCommand(*base.document, *request, streams);
     if (request->riskDraws) return RunRisk(*base.document, *request, streams);
     if (request->steamField) return WriteSteamField(*base.document, request->format, streams);
+    if (request->finance) {
+        const FinanceCommandOutput output = FinanceCommand(*base.document, request->format);
+        if (!output.error.isEmpty()) streams.err.write(output.error);
+        return Write(streams, output.out, output.status);
+    }
     return RunOnce(*base.document, request->format, streams);
 }
 

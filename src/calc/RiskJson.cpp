@@ -63,6 +63,16 @@ QJsonObject RateJson(const RiskReport& report, RateKind kind)
         json["steamFieldSchedule"] =
             QJsonObject{{"npv", OutcomeJson(report, Outcome::ScheduleNpv)},
                         {"breakEvenPrice", OutcomeJson(report, Outcome::ScheduleBreakEvenPrice)}};
+    if (KeepsFinanceOutcomes(report.plan.document)) {
+        QJsonObject equity = OutcomeJson(report, Outcome::EquityRate);
+        equity["hurdleProbability"] = report.equityRate.hurdleProbability;
+        equity["noRate"] = static_cast<qint64>(report.equityRate.noRate);
+        QJsonObject dscr = OutcomeJson(report, Outcome::MinDSCR);
+        dscr["noDSCR"] = static_cast<qint64>(report.minDSCR.noRate);
+        json["finance"] = QJsonObject{{"equityIRR", equity},
+                                      {"minDSCR", dscr},
+                                      {"minDSCRReachesTargetProbability", report.minDSCR.hurdleProbability}};
+    }
     return json;
 }
 

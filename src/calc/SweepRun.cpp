@@ -1,14 +1,10 @@
 #include "SweepRun.h"
 
-#include <algorithm>
-
 #include "SweepRunner.h"
 #include "SweepTable.h"
 
 namespace ventaro {
 namespace {
-
-constexpr std::size_t kRowsPerWrite = 4096;
 
 // "capacityMW=40:80:9" as a range; SweepError when it is not of that shape.
 SweepRange ReadRange(const QString& argument)
@@ -41,15 +37,26 @@ int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, con
         for (const QString& argument : request.sweeps) ranges.push_back(ReadRange(argument));
         const SweepPlan plan = MakeSweepPlan(base, ranges);
         const SweepSlice slice = ShardOf(plan, request.shard);
-        const std::optional<std::vector<SweepCell>> cells = RunSweep(plan, slice);
         const bool csv = request.format == OutputFormat::Csv;
-        if (csv && request.shard.first == 1) streams.out.write(SweepCsvHeader(plan));
-        const SweepCell* const all = cells->data();
-        for (std::size_t first = 0; first < cells->size(); first += kRowsPerWrite) {
-            const std::size_t end = std::min(first + kRowsPerWrite, cells->size());
-            streams.out.write(SweepRows(plan, slice.begin + static_cast<int64_t>(first), all + first, all + end,
-                                        csv ? SweepTableFormat::Csv : SweepTableFormat::JsonLines));
-        }
+        // The header goes first, once the run has passed its memory check.
+        bool headerDue = csv && request.shard.first == 1;
+        const auto writeHeader = [&] {
+            if (headerDue) streams.out.write(SweepCsvHeader(plan));
+            headerDue = false;
+        };
+        // Each worker writes its own cells' rows; this thread only puts them out, in order.
+        const SweepTableFormat format = csv ? SweepTableFormat::Csv : SweepTableFormat::JsonLines;
+        StreamSweep(
+            plan, slice, {},
+            [&plan, format](int64_t first, const SweepCell* begin, const SweepCell* end) {
+                return SweepRows(plan, first, begin, end, format).toStdString();
+            },
+            [&](const std::string& piece) {
+                writeHeader();
+                streams.out.write(piece.data(), static_cast<qint64>(piece.size()));
+                return true;
+            });
+        writeHeader();
         return kExitOk;
     } catch (const SweepError& error) {
         streams.err.write("ventaro-calc: --sweep " + QByteArray(error.what()) + '\n');

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
@@ -12,9 +13,13 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
+#include "BrokenLines.h"
 #include "Comparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
+#include "keyboard/CloseKeys.h"
 
 namespace ventaro {
 namespace {
@@ -94,6 +99,7 @@ void CompareWindow::createUi()
     table_->setAccessibleName(tr("Pinned scenarios compared"));
     table_->setSelectionBehavior(QAbstractItemView::SelectColumns);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false);  // one stop of the Tab chain; the arrows move within it
     table_->horizontalHeader()->setDefaultSectionSize(130);
     table_->setWordWrap(true);
     chart_ = new QCustomPlot(splitter);
@@ -102,6 +108,7 @@ void CompareWindow::createUi()
     chart_->setMinimumHeight(220);
     chart_->xAxis->setLabel(tr("Year"));
     chart_->yAxis->setLabel(tr("Cumulative cash flow (M USD)"));
+    chart_->installEventFilter(this);
     chart_->legend->setVisible(true);
     chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);  // the flows end high
     splitter->setStretchFactor(0, 3);
@@ -120,6 +127,7 @@ void CompareWindow::createConnections()
     connect(open_, &QPushButton::clicked, this, &CompareWindow::openSelected);
     connect(rename_, &QPushButton::clicked, this, &CompareWindow::renameSelected);
     connect(remove_, &QPushButton::clicked, this, &CompareWindow::removeSelected);
+    CloseOnEscapeAndCtrlW(*this);
 }
 
 // Every change of an input tells the document changed; the pins are recomputed only when they did.
@@ -161,6 +169,8 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
 void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
 {
     chart_->clearGraphs();
+    // What the curves show, in words for a screen reader: where each ends and how low it goes.
+    QStringList described;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::vector<double> flow = CumulativeFlow(cases[i].result);
         QCPGraph* graph = chart_->addGraph();
@@ -170,9 +180,38 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
         graph->setName(name);
         for (std::size_t year = 0; year < flow.size(); ++year)
             graph->addData(static_cast<double>(year + 1), flow[year]);
+        described << (flow.empty() ? name
+                                   : tr("%1 ends at %2 in year %3, lowest %4")
+                                         .arg(name, QString::number(flow.back(), 'f', 2))
+                                         .arg(flow.size())
+                                         .arg(*std::min_element(flow.begin(), flow.end()), 0, 'f', 2));
     }
     chart_->rescaleAxes();
     chart_->replot();
+    chart_->setAccessibleDescription(
+        described.isEmpty() ? tr("No scenario is pinned.")
+                            : tr("Cumulative cash flow in M USD by year from the start of construction: %1.")
+                                  .arg(described.join("; ")));
+    QAccessibleEvent changed(chart_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// The title runs up the axis: on as many lines as the axis's height needs in the font in use.
+void CompareWindow::fitAxisTitle(int chartHeight)
+{
+    const QMargins margins = chart_->axisRect()->margins();
+    const QString title = BrokenToWidth(tr("Cumulative cash flow (M USD)"), chart_->yAxis->labelFont(),
+                                        chartHeight - margins.top() - margins.bottom());
+    if (chart_->yAxis->label() == title) return;
+    chart_->yAxis->setLabel(title);
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chart_ && event->type() == QEvent::Resize)
+        fitAxisTitle(static_cast<QResizeEvent*>(event)->size().height());
+    return QWidget::eventFilter(watched, event);
 }
 
 int CompareWindow::selectedCase() const

@@ -23,12 +23,17 @@ class CompareWindow : public QWidget {
 public:
     CompareWindow(ProjectHost& host, QWidget* parent);
 
+protected:
+    // The chart's axis title is laid out again for its new height.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createUi();
     void createConnections();
     void follow();
     void showPins(const std::vector<PinnedScenario>& pins);
     void showChart(const std::vector<PinnedCase>& cases);
+    void fitAxisTitle(int chartHeight);
     void updateButtons();
     int selectedCase() const;
     void openSelected();

@@ -5,6 +5,7 @@
 // of `maximum` steps.
 // Throws CalcError: a limit that is no number (numtext's message), or what Interpolate throws.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ventaro {
@@ -14,5 +15,11 @@ double ReadLimit(const std::string& text);
 
 // The value at `position`, in the window's general form ("4.45").
 std::string SliderValueText(int32_t position, int32_t maximum, double low, double high);
+
+// Where a value the slider does not give at `position` lies among its positions, as the figure's
+// tooltip says it ("4.15, typed; between positions 0 and 1"); none when `value` is the slider's.
+// A value that is no number is named as such. Throws what Interpolate throws.
+std::optional<std::string> TypedValuePlace(const std::string& value, int32_t position, int32_t maximum,
+                                           double low, double high);
 
 }  // namespace ventaro

@@ -6,6 +6,7 @@
 
 #include "CalcError.h"
 #include "CashFlowMath.h"
+#include "ConstructionShares.h"
 #include "FloatChecks.h"
 #include "MemoryEstimate.h"
 #include "numtext.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int64_t kCampaignOffsetYears = 6;
 constexpr long double kHoursPerYear = 365.25L * 24;
 constexpr long double kUsdPerMillion = 1000000;
-constexpr int32_t kSliderValueTop = 17;  // a year slider at position p contributes 17 - p
 
 double ReadReal(const ProjectInputs& window, const char* control)
 {
@@ -39,22 +39,14 @@ int32_t DurationFromButtons(const ProjectInputs& window, int32_t previous)
     return duration;
 }
 
-// Weight of construction year i = slider value i / sum of the values of the duration's years.
+// Weight of construction year i = its share of the investment as the year sliders set it.
 DArray CostWeightsFromSliders(const ProjectInputs& window, int32_t duration)
 {
-    // Years 1 to 6 are read whatever the duration, so the values always have room for them.
-    const int32_t readYears = std::max<int32_t>(duration, 6);
-    IArray values = NewYearArray<int32_t>(int64_t{readYears} + 1);
-    for (int32_t year = 1; year <= readYears; ++year)
-        values[year] = kSliderValueTop - window.Position("TrackBar" + std::to_string(year));
-    int32_t sum = 0;
-    for (int32_t year = 1; year <= 6; ++year) sum += values[year];
-    for (int32_t year = 7; year <= duration; ++year) sum += values[year];
-
-    DArray weights = NewYearArray<long double>(int64_t{duration} + 1);
-    for (int32_t year = 1; year <= duration; ++year)
-        weights[year] = CheckedDivide(static_cast<long double>(values[year]), sum);
-    return weights;
+    // Years 1 to 6 are read whatever the duration, so the shares always have room for them.
+    std::vector<int32_t> positions(static_cast<std::size_t>(std::max<int32_t>(duration, 6)));
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = window.Position("TrackBar" + std::to_string(i + 1));
+    return ConstructionShares(positions, duration);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #pragma once
 // The finance view's settings read into numbers and checked whole, field by field, against the
 // project they apply to (its construction years and commercial period). No Qt.
-#include <stdexcept>
-#include <string>
-
 #include "FinanceSettings.h"
 
 namespace ventaro {
@@ -31,15 +28,6 @@ struct FinanceInputs {
     int drawFromYear = 1;
     int tenorYears = 18;
     Repayment repayment = Repayment::Annuity;
-};
-
-// A refused field: `field` is its key ("tenorYears"), what() one sentence that names it by its
-// caption as the Finance tab shows it and says what it must be ("Debt tenor, years: a whole number
-// from 1 to the commercial period (30)").
-class FinanceError : public std::runtime_error {
-public:
-    FinanceError(std::string field, const std::string& message) : std::runtime_error(message), field(std::move(field)) {}
-    std::string field;
 };
 
 // Throws FinanceError for the first field that is no number or out of its range. Fields that the

@@ -5,7 +5,9 @@
 // the finance view turns it into money of its own year (nominal) with the inflation rate. The
 // defaults are neutral: with them the finance view's flows equal the project's cash flow. No Qt.
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ventaro {
@@ -70,11 +72,36 @@ inline bool operator!=(const FinanceSettings& a, const FinanceSettings& b) { ret
 // Every member by its key, in the order above, with the caption the Finance tab shows for it
 // ("Inflation rate") and its unit ("fraction per year"): the one list that the file, --set,
 // --keys, the tab and the messages name the fields from.
+enum class FinanceFieldKind { Number, WholeNumber, Choice, Flag };
 struct FinanceField {
     const char* key;
     const char* caption;
     const char* unit;
+    FinanceFieldKind kind;
 };
 const std::vector<FinanceField>& FinanceFields();
+bool IsFinanceKey(const std::string& key);
+// Throws std::out_of_range for a key that names no field.
+const FinanceField& FinanceFieldOf(const std::string& key);
+// The words a choice's key takes, in the enumeration's order; empty for any other field.
+std::vector<std::string> FinanceChoices(const std::string& key);
+
+// A refused field: `field` is its key ("tenorYears"), what() one sentence that names it by its
+// caption as the Finance tab shows it and says what it must be ("Debt tenor, years: a whole number
+// from 1 to the commercial period (30), not '40'").
+class FinanceError : public std::runtime_error {
+public:
+    FinanceError(std::string field, const std::string& message) : std::runtime_error(message), field(std::move(field)) {}
+    std::string field;
+};
+// "Tax losses: one of lost, carriedForward, usedAtOnce, not 'x'".
+std::string ChoiceMessage(const FinanceField& field, const std::string& text);
+
+// A field as the file and the command line write it: a text as typed, a choice as its word,
+// the flag as "true" or "false". Throws std::out_of_range for an unknown key.
+std::string FinanceFieldText(const FinanceSettings& settings, const std::string& key);
+// The reverse; throws FinanceError for a word the choice or the flag does not take, and
+// std::out_of_range for an unknown key. A number's text is kept as typed and checked when read.
+void SetFinanceFieldText(FinanceSettings& settings, const std::string& key, const std::string& text);
 
 }  // namespace ventaro

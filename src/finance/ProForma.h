@@ -10,7 +10,7 @@
 //             (1 + nominal)/(1 + i) - 1.
 //   tax:      TI_t = revenue - O&M - make-up (expensed) - depreciation - interest, commercial years
 //             only; taxed by the loss rule.
-//   flows:    project = -S_t, then revenue - O&M - make-up - tax (without interest) + credits;
+//   flows:    project = -S_t, then revenue - O&M - make-up - tax (without debt) + credits;
 //             equity = -(S_t - draw_t), then revenue - O&M - make-up - tax - service + credits.
 //   IRR:      the root of sum F_t (1+x)^-t on (-0.99, 100] nearest zero; NaN where none.
 // Every figure is a double; NaN means n/a.
@@ -34,6 +34,9 @@ struct ProFormaYear {
     long double taxableIncomeMUSD = 0;
     long double lossCarriedMUSD = 0;  // carried into the next year, >= 0
     long double taxMUSD = 0;          // negative: a saving (loss used at once)
+    // The project flow's tax: as if there were no debt (no interest deducted, a basis without the
+    // construction interest), by the same loss rule.
+    long double projectTaxMUSD = 0;
     long double creditsMUSD = 0;      // cash, after the credit price
     long double cfadsMUSD = 0;        // revenue - O&M - make-up, before tax
     long double drawMUSD = 0;

@@ -39,7 +39,7 @@ bool operator==(const ProjectDocument& a, const ProjectDocument& b)
            a.commercialPeriod == b.commercialPeriod && a.constructionYears == b.constructionYears &&
            a.yearSliders == b.yearSliders && a.explorationPortion == b.explorationPortion &&
            a.maxExplorationCost == b.maxExplorationCost && a.discountRate == b.discountRate &&
-           a.discounting == b.discounting && a.steamField == b.steamField && a.scenarios == b.scenarios;
+           a.discounting == b.discounting && a.steamField == b.steamField && a.finance == b.finance && a.scenarios == b.scenarios;
 }
 
 bool operator==(const PinnedScenario& a, const PinnedScenario& b)

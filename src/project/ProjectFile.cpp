@@ -14,6 +14,7 @@
 #include "AtomicFileWriter.h"
 #include "CalcError.h"
 #include "ErrorMessage.h"
+#include "FinanceKeys.h"
 #include "JsonText.h"
 #include "RegularFileRead.h"
 #include "RoundTripText.h"
@@ -212,6 +213,7 @@ Problem TakeKey(const QString& key, const QJsonValue& value, ProjectDocument& do
     if (key == kDurationKey) return TakeDuration(value, document.constructionYears);
     if (key == kSlidersKey) return TakeSliders(value, document.yearSliders);
     if (key == kSteamFieldKey) return TakeSteamField(value, document.steamField);
+    if (key == kFinanceKey) return TakeFinance(value, document.finance);
     known = false;
     return {};
 }
@@ -401,6 +403,10 @@ Problem SetKey(const QString& assignment, ProjectDocument& document, RowSettings
         const std::optional<QJsonValue> member = SteamFieldSetting(part, text);
         if (!member) return UnknownKey(key);
         value = *member;
+    } else if (dot >= 0 && name == kFinanceKey) {
+        const std::optional<QJsonValue> member = FinanceSetting(part, text);
+        if (!member) return UnknownKey(key);
+        value = *member;
     } else if (dot >= 0) {
         const bool isRow = std::any_of(std::begin(kRowKeys), std::end(kRowKeys),
                                        [&name](const RowKey& row) { return name == row.name; });
@@ -467,6 +473,7 @@ std::vector<ProjectKey> ProjectKeys()
     keys.push_back({kDiscountingKey, QString("%1 or %2").arg(DiscountingKey(Discounting::EndOfYear),
                                                               DiscountingKey(Discounting::FirstYearUndiscounted))});
     for (const auto& [key, unit] : SteamFieldKeyList()) keys.push_back({key, unit});
+    for (const auto& [key, unit] : FinanceKeyList()) keys.push_back({key, unit});
     return keys;
 }
 
@@ -510,6 +517,10 @@ QByteArray ProjectKeysText(const ProjectDocument& document, int indent)
     AppendJsonString(out, DiscountingKey(document.discounting));
     out += ",\n" + spaces;
     AppendSteamField(out, document.steamField);
+    if (document.finance) {
+        out += ",\n" + spaces;
+        AppendFinance(out, *document.finance);
+    }
     return out;
 }
 

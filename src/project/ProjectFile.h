@@ -1,5 +1,5 @@
 #pragma once
-// The project file: UTF-8 JSON, {"format": "ventaro-project", "version": 4, ...the inputs by
+// The project file: UTF-8 JSON, {"format": "ventaro-project", "version": 5, ...the inputs by
 // name, "scenarios": [the pinned cases]}. The one reader and writer that the window, the command
 // line and the tests share; the format itself is described in docs/project-format.md.
 #include <QByteArray>
@@ -16,8 +16,8 @@ namespace ventaro {
 
 // Version 2 added the discount rate and the discounting, version 3 the steam field (an older file
 // reads with their defaults), version 4 the pinned scenarios, which a reader that ignored them
-// would lose on saving.
-inline constexpr int kProjectFormatVersion = 4;
+// would lose on saving, version 5 the finance view (absent: the project does not use it).
+inline constexpr int kProjectFormatVersion = 5;
 
 // A refused file or setting: `message` is one sentence for the user, naming the file (when there
 // is one) and the problem.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "FinanceExport.h"
 #include "MetricTexts.h"
 #include "ResultTexts.h"
 #include "RoundTripText.h"
@@ -185,7 +186,7 @@ QByteArray ResultsTable(const ScenarioResult& result)
     return out;
 }
 
-QByteArray ResultsJson(const ScenarioResult& result)
+QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance)
 {
     const ProjectState& state = result.state;
     const ExplorationResult& exploration = result.exploration;
@@ -204,11 +205,12 @@ QByteArray ResultsJson(const ScenarioResult& result)
     AppendJsonValue(out, result.value);
     AppendJsonFlow(out, "projectCashFlowMUSD", state.CashFlow, state.TotalYears);
     AppendJsonFlow(out, "explorationCashFlowMUSD", exploration.ExpFlow, state.TotalYears);
+    if (finance) out += ",\"finance\":" + FinanceFiguresJson(*finance);
     out += '}';
     return out;
 }
 
-QByteArray ResultsText(const ScenarioResult& result)
+QByteArray ResultsText(const ScenarioResult& result, const FinanceFigures* finance)
 {
     const ProjectState& state = result.state;
     const ExplorationResult& exploration = result.exploration;
@@ -223,6 +225,10 @@ QByteArray ResultsText(const ScenarioResult& result)
     out += '\n';
     out += ValueLines(result.value).c_str();
     out += ScheduleValueLines(result.value).c_str();
+    if (finance) {
+        out += "\nFinance view (money of each year)\n";
+        out += FinanceLines(*finance).c_str();
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 // std::out_of_range. A discounted figure names its rate and discounting in its label.
 #include <QByteArray>
 
+#include "ProForma.h"
 #include "Scenario.h"
 #include "model.h"
 
@@ -31,12 +32,14 @@ QByteArray ResultsTable(const ScenarioResult& result);
 // {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh", "project": {"npvMUSD", "paybackYears",
 // "discountedPaybackYears", "profitabilityIndex"}, "exploration": {the same}, and with the steam
 // field's schedule in use "steamFieldSchedule": {"lcoeUSDPerKWh", "breakEvenPriceUSDPerKWh",
-// "project": {the same four}}} (null where there is none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)}.
-QByteArray ResultsJson(const ScenarioResult& result);
+// "project": {the same four}}} (null where there is none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)},
+// and "finance": {FinanceFiguresJson} last where `finance` is given (FinanceExport.h).
+QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance = nullptr);
 
 // What the window shows in words: the project chart's title and foot line, the exploration
 // chart's title and foot line, an empty line and the yearly listing, then an empty line and the
-// investor's figures; every line ends in "\n".
-QByteArray ResultsText(const ScenarioResult& result);
+// investor's figures; every line ends in "\n". Where `finance` is given, an empty line and the
+// finance view's figures (FinanceLines) follow.
+QByteArray ResultsText(const ScenarioResult& result, const FinanceFigures* finance = nullptr);
 
 }  // namespace ventaro

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ErrorMessage.h"
+#include "FinanceRun.h"
 #include "ResultTexts.h"
 #include "SteamFieldValue.h"
 #include "StoredYears.h"
@@ -67,11 +68,25 @@ ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& docume
     return value;
 }
 
-ScenarioRates RunScenarioRates(const ProjectDocument& document) { return RatesOf(RunScenario(document)); }
+ScenarioRates RunScenarioRates(const ProjectDocument& document) { return RatesOf(RunScenario(document), document); }
 
 ScenarioRates RunScenarioRatesWithSchedule(const ProjectDocument& document)
 {
-    return RatesOf(RunScenarioWithSchedule(document));
+    return RatesOf(RunScenarioWithSchedule(document), document);
+}
+
+ScenarioRates RatesOf(const ScenarioResult& result, const ProjectDocument& document)
+{
+    ScenarioRates rates = RatesOf(result);
+    if (!rates.error.empty() || !document.finance) return rates;
+    const FinanceAttempt finance = TryFinanceOf(result, document);
+    if (!finance.result) {
+        rates.error = finance.error;
+        return rates;
+    }
+    rates.equityIRR = finance.result->figures.equityIRR.real;
+    rates.minDSCR = finance.result->figures.debt.minDSCR;
+    return rates;
 }
 
 ScenarioRates RatesOf(const ScenarioResult& result)
@@ -87,6 +102,7 @@ ScenarioRates RatesOf(const ScenarioResult& result)
     const std::optional<ScheduleValue>& schedule = result.value.schedule;
     rates.scheduleNPV = valued && schedule ? schedule->project.npvMUSD : kNone;
     rates.scheduleBreakEvenPrice = valued && schedule ? schedule->breakEvenPriceUSDPerKWh : kNone;
+    rates.equityIRR = rates.minDSCR = kNone;
     rates.error = result.error;
     return rates;
 }

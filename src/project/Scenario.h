@@ -37,8 +37,9 @@ ValueMetrics ValueOf(const ScenarioResult& result, const ProjectDocument& docume
 ValueMetrics UniformValueOf(const ScenarioResult& result, const ProjectDocument& document);
 
 // Only the figures that runs of many draws keep (NaN where there is none): the two rates, both
-// NPVs at the document's discount rate and the break-even price; and the project NPV and
-// break-even price on the steam field's schedule, NaN unless the result has them.
+// NPVs at the document's discount rate and the break-even price; the project NPV and
+// break-even price on the steam field's schedule, NaN unless the result has them; and from a
+// document the finance view's, where it uses it (a refused finance field fails the run).
 struct ScenarioRates {
     double projectIRR = 0;
     double explorationIRR = 0;
@@ -47,12 +48,17 @@ struct ScenarioRates {
     double breakEvenPrice = 0;
     double scheduleNPV = 0;
     double scheduleBreakEvenPrice = 0;
+    // The finance view's equity rate of return (real) and lowest DSCR, NaN unless the document
+    // uses the finance view (FinanceRun.h).
+    double equityIRR = 0;
+    double minDSCR = 0;
     std::string error;  // empty when every figure was computed
 };
 ScenarioRates RunScenarioRates(const ProjectDocument& document);
 // Of RunScenarioWithSchedule.
 ScenarioRates RunScenarioRatesWithSchedule(const ProjectDocument& document);
-// The same figures of a result already run.
+// The same figures of a result already run; without the document, no finance figures (NaN).
 ScenarioRates RatesOf(const ScenarioResult& result);
+ScenarioRates RatesOf(const ScenarioResult& result, const ProjectDocument& document);
 
 }  // namespace ventaro

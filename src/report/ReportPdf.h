@@ -1,7 +1,9 @@
 #pragma once
-// The report as a PDF: the first page holds the project's name and date, its inputs, both
-// cash-flow charts, the investor figures with their conventions and the risk summary; the pinned
-// cases' comparison follows on pages of its own. A part there is nothing for says so in words.
+// The report as a PDF: the project's name and date, its inputs beside the investor figures' table
+// and their conventions, both cash-flow charts, both flows' cumulative cash flow, the steam field's
+// part when the project uses its schedule, the risk summary and the pins, laid down in that order
+// (ReportPages), then the pinned cases' comparison on pages of its own. A part there is nothing
+// for says so in words.
 // Vector throughout, fonts embedded; A4, or Letter where the locale measures in US units or is
 // Canadian. Needs a QGuiApplication (the charts are laid out by QCustomPlot).
 #include <QByteArray>

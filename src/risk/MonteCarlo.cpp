@@ -28,7 +28,8 @@ public:
           hurdle_(hurdle),
           control_(control),
           results_(results),
-          keepsSchedule_(KeepsScheduleOutcomes(plan.document))
+          keepsSchedule_(KeepsScheduleOutcomes(plan.document)),
+          keepsFinance_(KeepsFinanceOutcomes(plan.document))
     {
     }
 
@@ -60,7 +61,7 @@ private:
         LayDraw(plan_, index, document);
         // Without the document asking for it the schedule costs nothing: this is RunScenario then.
         const ScenarioResult result = RunScenarioWithSchedule(document);
-        ScenarioRates rates = RatesOf(result);
+        ScenarioRates rates = RatesOf(result, document);
         if (!rates.error.empty()) {
             failures.push_back({index, std::move(rates.error)});
             ClearFigures(rates);
@@ -76,6 +77,10 @@ private:
             results_.scheduleNpvs[at] = rates.scheduleNPV;
             results_.scheduleBreakEvenPrices[at] = rates.scheduleBreakEvenPrice;
         }
+        if (keepsFinance_) {
+            results_.equityRates[at] = rates.equityIRR;
+            results_.minDSCRs[at] = rates.minDSCR;
+        }
     }
 
     const DrawPlan& plan_;
@@ -83,6 +88,7 @@ private:
     const RunControl& control_;
     DrawResults& results_;
     const bool keepsSchedule_;
+    const bool keepsFinance_;
     std::atomic<int64_t> next_{0};
     std::atomic<int64_t> done_{0};
     std::atomic<bool> stop_{false};
@@ -130,6 +136,10 @@ auto& ValuesIn(Results& results, Outcome outcome)
             return results.scheduleNpvs;
         case Outcome::ScheduleBreakEvenPrice:
             return results.scheduleBreakEvenPrices;
+        case Outcome::EquityRate:
+            return results.equityRates;
+        case Outcome::MinDSCR:
+            return results.minDSCRs;
         case Outcome::BreakEvenPrice:
             break;
     }

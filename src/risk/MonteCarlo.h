@@ -38,6 +38,9 @@ struct DrawResults {
     // Empty unless the document keeps the schedule's outcomes (KeepsScheduleOutcomes); NaN the same.
     std::vector<double> scheduleNpvs;
     std::vector<double> scheduleBreakEvenPrices;
+    // Empty unless the document uses the finance view (KeepsFinanceOutcomes); NaN the same.
+    std::vector<double> equityRates;
+    std::vector<double> minDSCRs;
     std::vector<uint8_t> npvAtHurdle;      // HurdleNpv::Reached of each draw
     std::vector<DrawFailure> failures;     // ascending by index
     std::vector<std::string> messages;     // in the order of their first failing draw

@@ -6,11 +6,14 @@ namespace ventaro {
 
 bool KeepsScheduleOutcomes(const ProjectDocument& document) { return document.steamField.useSchedule; }
 
+bool KeepsFinanceOutcomes(const ProjectDocument& document) { return document.finance.has_value(); }
+
 std::vector<Outcome> KeptOutcomes(const ProjectDocument& document)
 {
     std::vector<Outcome> kept(kOutcomes.begin(), kOutcomes.end());
     if (KeepsScheduleOutcomes(document))
         kept.insert(kept.end(), kScheduleOutcomes.begin(), kScheduleOutcomes.end());
+    if (KeepsFinanceOutcomes(document)) kept.insert(kept.end(), kFinanceOutcomes.begin(), kFinanceOutcomes.end());
     return kept;
 }
 
@@ -26,6 +29,10 @@ Outcome OutcomeOf(Metric metric, RateKind flow)
             return Outcome::ScheduleNpv;
         case Metric::ScheduleBreakEvenPrice:
             return Outcome::ScheduleBreakEvenPrice;
+        case Metric::EquityRate:
+            return Outcome::EquityRate;
+        case Metric::MinDSCR:
+            return Outcome::MinDSCR;
         case Metric::BreakEvenPrice:
             break;
     }
@@ -49,6 +56,10 @@ double OutcomeValue(const ScenarioRates& rates, Outcome outcome)
             return rates.scheduleNPV;
         case Outcome::ScheduleBreakEvenPrice:
             return rates.scheduleBreakEvenPrice;
+        case Outcome::EquityRate:
+            return rates.equityIRR;
+        case Outcome::MinDSCR:
+            return rates.minDSCR;
         case Outcome::BreakEvenPrice:
             break;
     }
@@ -64,7 +75,7 @@ void ClearFigures(ScenarioRates& rates)
 {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     rates.projectIRR = rates.explorationIRR = rates.projectNPV = rates.explorationNPV = rates.breakEvenPrice =
-        rates.scheduleNPV = rates.scheduleBreakEvenPrice = kNone;
+        rates.scheduleNPV = rates.scheduleBreakEvenPrice = rates.equityIRR = rates.minDSCR = kNone;
 }
 
 }  // namespace ventaro

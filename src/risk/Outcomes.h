@@ -15,7 +15,7 @@ namespace ventaro {
 enum class RateKind { Project, Exploration };
 
 // What a view offers to show.
-enum class Metric { RateOfReturn, Npv, BreakEvenPrice, ScheduleNpv, ScheduleBreakEvenPrice };
+enum class Metric { RateOfReturn, Npv, BreakEvenPrice, ScheduleNpv, ScheduleBreakEvenPrice, EquityRate, MinDSCR };
 
 enum class Outcome {
     ProjectRate,
@@ -24,7 +24,9 @@ enum class Outcome {
     ExplorationNpv,
     BreakEvenPrice,
     ScheduleNpv,
-    ScheduleBreakEvenPrice
+    ScheduleBreakEvenPrice,
+    EquityRate,  // the finance view's equity rate of return, real
+    MinDSCR      // the finance view's lowest DSCR
 };
 // The outcomes every run keeps.
 inline constexpr int kOutcomeCount = 5;
@@ -35,8 +37,12 @@ inline constexpr std::array<Outcome, kOutcomeCount> kOutcomes = {
 inline constexpr std::array<Outcome, 2> kScheduleOutcomes = {Outcome::ScheduleNpv,
                                                              Outcome::ScheduleBreakEvenPrice};
 
+// Those kept besides where the document uses the finance view.
+inline constexpr std::array<Outcome, 2> kFinanceOutcomes = {Outcome::EquityRate, Outcome::MinDSCR};
+
 bool KeepsScheduleOutcomes(const ProjectDocument& document);
-// kOutcomes, then kScheduleOutcomes where the document keeps them.
+bool KeepsFinanceOutcomes(const ProjectDocument& document);
+// kOutcomes, then kScheduleOutcomes and kFinanceOutcomes where the document keeps them.
 std::vector<Outcome> KeptOutcomes(const ProjectDocument& document);
 
 // The project flow's outcome for the metrics that only it has, whatever the flow.

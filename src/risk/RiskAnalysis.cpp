@@ -1,9 +1,13 @@
 #include "RiskAnalysis.h"
 
 #include <limits>
+#include <thread>
 #include <utility>
 
+#include "CalcError.h"
 #include "HurdleNpv.h"
+#include "InvestorMetrics.h"
+#include "numtext.h"
 
 namespace ventaro {
 namespace {
@@ -24,13 +28,26 @@ std::vector<double> CountedRates(const std::vector<double>& rates, const std::ve
     return counted;
 }
 
+// The target DSCR the document's finance view states; NaN where it is no number.
+double TargetDSCR(const ProjectDocument& document)
+{
+    try {
+        return StoreDouble(ParseReal(document.finance.value_or(FinanceSettings{}).targetDSCR));
+    } catch (const CalcError&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
 // The threshold whose chance each outcome's statistics give.
-double ThresholdOf(Outcome outcome, double hurdle)
+double ThresholdOf(Outcome outcome, double hurdle, const ProjectDocument& document)
 {
     switch (outcome) {
         case Outcome::ProjectRate:
         case Outcome::ExplorationRate:
+        case Outcome::EquityRate:
             return hurdle;
+        case Outcome::MinDSCR:
+            return TargetDSCR(document);
         case Outcome::ProjectNpv:
         case Outcome::ExplorationNpv:
         case Outcome::ScheduleNpv:
@@ -59,6 +76,10 @@ auto& StatisticsIn(Report& report, Outcome outcome)
             return report.scheduleNpv;
         case Outcome::ScheduleBreakEvenPrice:
             return report.scheduleBreakEvenPrice;
+        case Outcome::EquityRate:
+            return report.equityRate;
+        case Outcome::MinDSCR:
+            return report.minDSCR;
         case Outcome::BreakEvenPrice:
             break;
     }
@@ -84,21 +105,32 @@ std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const Ru
     RiskReport report;
     report.plan = std::move(plan);
     report.hurdle = hurdle;
+    report.targetDSCR = TargetDSCR(report.plan.document);
     report.tornado = RunTornado(report.plan.document, report.plan.inputs);
     std::optional<DrawResults> draws = RunDraws(report.plan, hurdle, control);
     if (!draws) return std::nullopt;
     report.draws = std::move(*draws);
     const DrawResults& results = report.draws;
     report.failed = static_cast<int64_t>(results.failures.size());
-    for (const Outcome outcome : KeptOutcomes(report.plan.document)) {
+    const auto summarise = [&report, &results, hurdle](Outcome outcome) {
         const std::vector<double>& values = ValuesOf(results, outcome);
-        const double threshold = ThresholdOf(outcome, hurdle);
+        const double threshold = ThresholdOf(outcome, hurdle, report.plan.document);
         // Without failures the values are summarised where they lie: no copy of a million doubles.
         StatisticsIn(report, outcome) =
             results.failures.empty()
                 ? SummariseRates(values, threshold)
                 : SummariseRates(CountedRates(values, results.failures), threshold, report.failed);
+    };
+    // Each outcome's sort is its own: side by side they no longer follow the draws on one core (a
+    // million draws' five sorts took a third of the draws' time on 15 cores).
+    std::vector<std::thread> summaries;
+    for (const Outcome outcome : KeptOutcomes(report.plan.document)) {
+        if (control.threads == 1)
+            summarise(outcome);
+        else
+            summaries.emplace_back(summarise, outcome);
     }
+    for (std::thread& summary : summaries) summary.join();
     report.projectNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Project);
     report.explorationNpvAtHurdleProbability = ShareReaching(results.npvAtHurdle, RateKind::Exploration);
     for (const std::string& message : results.messages) report.errors.push_back({message, 0});
@@ -121,6 +153,17 @@ double NpvAtHurdleProbability(const RiskReport& report, RateKind kind)
 {
     return kind == RateKind::Project ? report.projectNpvAtHurdleProbability
                                      : report.explorationNpvAtHurdleProbability;
+}
+
+double ProjectHurdle(const ProjectDocument& document) { return ReadDiscountRate(document.discountRate); }
+
+bool IsProjectHurdle(double hurdle, const ProjectDocument& document)
+{
+    try {
+        return hurdle == ProjectHurdle(document);
+    } catch (const CalcError&) {
+        return false;
+    }
 }
 
 }  // namespace ventaro

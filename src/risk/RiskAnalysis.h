@@ -21,7 +21,6 @@ namespace ventaro {
 inline constexpr int64_t kDefaultDraws = 10'000;
 inline constexpr int64_t kMinDraws = 100;  // the smallest run the window and the command line offer
 inline constexpr uint64_t kDefaultSeed = 1;
-inline constexpr double kDefaultHurdle = 0.1;
 
 struct ErrorCount {
     std::string message;
@@ -30,7 +29,7 @@ struct ErrorCount {
 
 struct RiskReport {
     DrawPlan plan;
-    double hurdle = kDefaultHurdle;
+    double hurdle = 0;  // fraction per year
     Tornado tornado;
     DrawResults draws;
     RateStatistics project;  // the rates of return
@@ -41,6 +40,12 @@ struct RiskReport {
     // As projectNpv and breakEvenPrice on the steam field's schedule; all zero unless kept.
     RateStatistics scheduleNpv;
     RateStatistics scheduleBreakEvenPrice;
+    // The finance view's, where the document uses it: the equity's real rate of return (its chance:
+    // at or above the hurdle) and the lowest DSCR (its chance: at or above the target DSCR, a
+    // draw without debt service never). All zero unless kept.
+    RateStatistics equityRate;
+    RateStatistics minDSCR;
+    double targetDSCR = 0;  // as the document's finance view states it; NaN where it is no number
     // Share of all draws whose flow's NPV at the hurdle rate is >= 0 (failed draws do not reach it);
     // NaN for a hurdle the discounting cannot take.
     double projectNpvAtHurdleProbability = 0;
@@ -48,6 +53,13 @@ struct RiskReport {
     std::vector<ErrorCount> errors;  // failed draws by message, in the order first met
     int64_t failed = 0;
 };
+
+// The hurdle a run measures the rates against unless the user gives another: the project's
+// discount rate, as the Value tab and the sweep measure against it. Throws CalcError for a rate
+// that is no number (the messages of any other input).
+double ProjectHurdle(const ProjectDocument& document);
+// Whether `hurdle` is the document's discount rate, so a run can say which hurdle it used.
+bool IsProjectHurdle(double hurdle, const ProjectDocument& document);
 
 // The hurdle is a fraction per year. nullopt when cancelled.
 std::optional<RiskReport> RunRiskAnalysis(DrawPlan plan, double hurdle, const RunControl& control = {});

@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
-#include <QShortcut>
+#include <QSignalBlocker>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrent>
 
@@ -14,15 +13,19 @@
 #include <utility>
 
 #include "AtomicFileWriter.h"
+#include "CalcError.h"
 #include "DistributionPlot.h"
 #include "DrawsCsv.h"
 #include "ErrorReport.h"
 #include "NamedComboBox.h"
+#include "WholeComboText.h"
 #include "RiskPlotting.h"
 #include "ShownOutcome.h"
 #include "TornadoPlot.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
+#include "files/UserSettings.h"
+#include "keyboard/CloseKeys.h"
 #include "ui_RiskWindow.h"
 
 namespace ventaro {
@@ -30,6 +33,8 @@ namespace {
 
 // A run that ends sooner shows no progress bar at all, so short runs do not flicker.
 constexpr int kProgressDelayMs = 200;
+// A window being resized lays its charts out again once it pauses.
+constexpr int kRelayoutDelayMs = 60;
 
 constexpr const char* kGeometryKey = "riskWindow/geometry";
 constexpr const char* kSplitterKey = "riskWindow/splitter";
@@ -38,15 +43,36 @@ const QString kChartNote = QStringLiteral("Press Run to draw the chart.");
 
 enum ResultRow { kP10, kP50, kP90, kMean, kHurdle, kNpvAtHurdle, kNoFigure, kFailed };
 
-// The metric box's items, in the order of its entries; the last two only where the project asks
-// for the steam field's schedule.
-constexpr Metric kMetrics[] = {Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice, Metric::ScheduleNpv,
-                               Metric::ScheduleBreakEvenPrice};
-const char* const kMetricItems[] = {"Rate of return", "NPV", "Break-even price",
-                                    "NPV on the steam-field schedule",
-                                    "Break-even price on the steam-field schedule"};
-constexpr int kUniformMetrics = 3;
-constexpr int kAllMetrics = 5;
+// The metric box's entries: the three every run keeps, the steam-field schedule's two where the
+// project asks for that schedule, the finance view's two where the project uses it.
+std::vector<Metric> OfferedMetrics(const ProjectDocument& document)
+{
+    std::vector<Metric> offered{Metric::RateOfReturn, Metric::Npv, Metric::BreakEvenPrice};
+    if (KeepsScheduleOutcomes(document)) offered.insert(offered.end(), {Metric::ScheduleNpv, Metric::ScheduleBreakEvenPrice});
+    if (KeepsFinanceOutcomes(document)) offered.insert(offered.end(), {Metric::EquityRate, Metric::MinDSCR});
+    return offered;
+}
+
+const char* MetricItem(Metric metric)
+{
+    switch (metric) {
+        case Metric::RateOfReturn:
+            return "Rate of return";
+        case Metric::Npv:
+            return "NPV";
+        case Metric::BreakEvenPrice:
+            return "Break-even price";
+        case Metric::ScheduleNpv:
+            return "NPV on the steam-field schedule";
+        case Metric::ScheduleBreakEvenPrice:
+            return "Break-even price on the steam-field schedule";
+        case Metric::EquityRate:
+            return "Equity rate of return, real (finance view)";
+        case Metric::MinDSCR:
+            break;
+    }
+    return "Minimum DSCR (finance view)";
+}
 
 const QString kUniformNote = QStringLiteral(
     "q0, D and s are drawn into each draw's steam-field inputs and exported with the draws; the figures "
@@ -129,7 +155,8 @@ void RiskWindow::FollowProject()
 {
     const ProjectDocument document = source_();
     FollowWellOutput(document);
-    OfferScheduleOutcomes(document);
+    FollowDiscountRate(document);
+    OfferOutcomes(document);
 }
 
 // Until its row is ticked, q0's range follows the project's q0.
@@ -141,14 +168,54 @@ void RiskWindow::FollowWellOutput(const ProjectDocument& document)
     ui->wellOutputHigh->setText(QString::fromStdString(range.high));
 }
 
-void RiskWindow::OfferScheduleOutcomes(const ProjectDocument& document)
+// Until the user types another, the hurdle is the project's discount rate, which the Value tab and
+// the sweep measure against; the line under it says which it is.
+void RiskWindow::FollowDiscountRate(const ProjectDocument& document)
+{
+    if (!hurdleTyped_) {
+        try {
+            const QSignalBlocker typing(ui->hurdleBox);
+            ui->hurdleBox->setValue(ProjectHurdle(document) * 100);
+        } catch (const CalcError&) {
+            // A rate that is no number leaves the hurdle as it was; running reports the rate.
+        }
+    }
+    const double hurdle = Hurdle(document);
+    QString source = IsProjectHurdle(hurdle, document) ? tr("the discount rate") : tr("typed");
+    if (hurdleTyped_ && !IsProjectHurdle(hurdle, document))
+        source = tr("typed; the discount rate is %1").arg(QString::fromStdString(document.discountRate));
+    ui->hurdleSource->setText(source);
+    ui->hurdleBox->setAccessibleDescription(source);
+}
+
+// The discount rate itself while the hurdle follows it, as the box shows it only to two decimals.
+double RiskWindow::Hurdle(const ProjectDocument& document) const
+{
+    if (!hurdleTyped_) {
+        try {
+            return ProjectHurdle(document);
+        } catch (const CalcError&) {
+        }
+    }
+    return ui->hurdleBox->value() / 100;
+}
+
+void RiskWindow::OfferOutcomes(const ProjectDocument& document)
 {
     const bool schedule = KeepsScheduleOutcomes(document);
     ui->steamFieldNote->setText(schedule ? kScheduleNote : kUniformNote);
-    const int offered = schedule ? kAllMetrics : kUniformMetrics;
+    // Entries change at the end only, as far as the offer differs, so the one shown stays where
+    // it can.
+    const std::vector<Metric> offered = OfferedMetrics(document);
+    std::size_t same = 0;
+    while (same < offered.size() && same < offered_.size() && offered[same] == offered_[same]) ++same;
     QComboBox& box = *ui->metricBox;
-    while (box.count() > offered) box.removeItem(box.count() - 1);
-    while (box.count() < offered) box.addItem(kMetricItems[box.count()]);
+    offered_.resize(same);
+    while (static_cast<std::size_t>(box.count()) > same) box.removeItem(box.count() - 1);
+    for (std::size_t i = same; i < offered.size(); ++i) {
+        offered_.push_back(offered[i]);
+        box.addItem(MetricItem(offered[i]));
+    }
 }
 
 void RiskWindow::SetUpControls()
@@ -168,6 +235,7 @@ void RiskWindow::SetUpControls()
     }
     FollowProject();
     ui->metricBox->setAccessibleName("Metric shown");
+    KeepCurrentTextWhole(*ui->metricBox);
     ui->drawsBox->setAccessibleName("Draws");
     ui->seedBox->setAccessibleName("Seed");
     ui->hurdleBox->setAccessibleName("Hurdle rate");
@@ -191,14 +259,19 @@ void RiskWindow::SetUpControls()
         for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
             ui->resultsTable->setItem(row, column, new QTableWidgetItem);
     ui->resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // Measured as they will be drawn: an unpolished header gauges its sections in the wrong font.
+    ui->resultsTable->horizontalHeader()->ensurePolished();
+    ui->resultsTable->verticalHeader()->ensurePolished();
     ui->resultsTable->setFixedHeight(ui->resultsTable->verticalHeader()->length() +
-                                     ui->resultsTable->horizontalHeader()->height() + 2);
-    // Never narrower than its headers and figures, so it needs no scroll bars.
-    int columns = 0;
-    for (int column = 0; column < ui->resultsTable->columnCount(); ++column)
-        columns += std::max(ui->resultsTable->horizontalHeader()->sectionSizeHint(column),
-                            fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  ")));
-    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() + columns + 2);
+                                     ui->resultsTable->horizontalHeader()->sizeHint().height() + 2);
+    // Never narrower than its headers and figures, so it needs no scroll bars; the columns share
+    // the width equally, so each gets the widest one's.
+    int column = fontMetrics().horizontalAdvance(QStringLiteral("-100.00 %  "));
+    for (int c = 0; c < ui->resultsTable->columnCount(); ++c)
+        column = std::max(column, ui->resultsTable->horizontalHeader()->sectionSizeHint(c) +
+                                      fontMetrics().averageCharWidth());  // the style's own margins
+    ui->resultsTable->setMinimumWidth(ui->resultsTable->verticalHeader()->sizeHint().width() +
+                                      column * ui->resultsTable->columnCount() + 2 * ui->resultsTable->frameWidth());
     ui->resultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->resultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->setMinimumSize(420, 320);
@@ -252,12 +325,26 @@ void RiskWindow::ConnectControls()
     connect(&progressDelay_, &QTimer::timeout, this, [this] {
         ui->statusStack->setCurrentWidget(IsRunning() ? static_cast<QWidget*>(ui->progressBar) : ui->statusLabel);
     });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
+    CloseOnEscapeAndCtrlW(*this);
+    connect(ui->hurdleBox, &QDoubleSpinBox::valueChanged, this, [this] {
+        hurdleTyped_ = true;
+        FollowDiscountRate(source_());
+    });
+    relayout_.setSingleShot(true);
+    relayout_.setInterval(kRelayoutDelayMs);
+    connect(&relayout_, &QTimer::timeout, this, [this] { RunGuarded([this] { ShowCharts(); }); });
+    for (QCustomPlot* plot : {ui->tornadoChart, ui->distributionChart}) plot->installEventFilter(this);
+}
+
+bool RiskWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && report_) relayout_.start();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RiskWindow::RestoreLayout()
 {
-    const QSettings settings;
+    const QSettings settings = UserSettings();
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
         // Its designed size where the screen has room for it and its frame, else the screen's.
         if (const QScreen* screen = this->screen())
@@ -274,7 +361,7 @@ void RiskWindow::RestoreLayout()
 
 void RiskWindow::SaveLayout() const
 {
-    QSettings settings;
+    QSettings settings = UserSettings();
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kSplitterKey, ui->splitter->saveState());
 }
@@ -315,9 +402,15 @@ RateKind RiskWindow::ShownRate() const
     return ui->projectRate->isChecked() ? RateKind::Project : RateKind::Exploration;
 }
 
-Metric RiskWindow::ShownMetric() const { return kMetrics[std::max(0, ui->metricBox->currentIndex())]; }
+Metric RiskWindow::ShownMetric() const
+{
+    const int index = ui->metricBox->currentIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < offered_.size() ? offered_[static_cast<std::size_t>(index)]
+                                                                           : Metric::RateOfReturn;
+}
 
-bool RiskWindow::IsRunning() const { return watcher_.isRunning(); }
+// Until its end is shown, not only while the worker runs: a run just done is still being shown.
+bool RiskWindow::IsRunning() const { return runUnderWay_; }
 
 // Closing the window ends its run: nothing keeps the cores busy for a window that is gone.
 void RiskWindow::closeEvent(QCloseEvent* event)
@@ -327,7 +420,7 @@ void RiskWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-// Keys the control in focus leaves unused: Return runs, from whichever input; Escape closes.
+// Keys the control in focus leaves unused: Return runs, from whichever input.
 void RiskWindow::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -335,9 +428,6 @@ void RiskWindow::keyPressEvent(QKeyEvent* event)
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 Run();
-                return;
-            case Qt::Key_Escape:
-                close();
                 return;
             default:
                 break;
@@ -364,12 +454,13 @@ void RiskWindow::Start()
 {
     DrawPlan plan = MakeDrawPlan(source_(), Variations(), static_cast<uint64_t>(ui->seedBox->value()),
                                  ui->drawsBox->value());
-    const double hurdle = ui->hurdleBox->value() / 100;
+    const double hurdle = Hurdle(plan.document);
     reportName_ = name_ ? name_() : QString();
     ShowNothing(QStringLiteral("Running…"), QStringLiteral("Running…"));
     cancelRequested_ = false;
     clock_.start();
     SetRunning(true);
+    runUnderWay_ = true;
     watcher_.setFuture(QtConcurrent::run([plan = std::move(plan), hurdle](QPromise<RiskReport>& promise) {
         promise.setProgressRange(0, static_cast<int>(plan.count));
         RunControl control;
@@ -384,6 +475,9 @@ void RiskWindow::Start()
 
 void RiskWindow::Finish()
 {
+    // Qt 6.4's watcher can tell a run's end twice under load; the second would find no result.
+    if (!runUnderWay_) return;
+    runUnderWay_ = false;
     SetRunning(false);
     if (cancelRequested_) {
         ShowNothing(QStringLiteral("Cancelled; nothing is shown of the run."), kChartNote);
@@ -487,10 +581,13 @@ void RiskWindow::ShowReport()
 {
     const RiskReport& report = *report_;
     ShowTable();
-    QStringList status{QString("%1 draws in %2 s, seed %3.")
+    QStringList status{QString("%1 draws in %2 s, seed %3, hurdle %4, %5.")
                            .arg(CountText(report.plan.count))
                            .arg(clock_.elapsed() / 1000.0, 0, 'f', 2)
-                           .arg(report.plan.seed)};
+                           .arg(report.plan.seed)
+                           .arg(PercentText(report.hurdle),
+                                IsProjectHurdle(report.hurdle, report.plan.document) ? tr("the discount rate")
+                                                                                     : tr("typed"))};
     for (const ErrorCount& error : report.errors)
         status << QString("%1 failed: %2").arg(CountText(error.count), QString::fromStdString(error.message));
     runStatus_ = status.join('\n');
@@ -505,8 +602,9 @@ void RiskWindow::ShowCharts()
     if (!report_) return;
     const ShownOutcome shown = ShowingOf(ShownMetric(), ShownRate(), *report_);
     if (!Keeps(*report_, shown.outcome)) {
-        const QString note =
-            QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
+        const bool finance = shown.outcome == Outcome::EquityRate || shown.outcome == Outcome::MinDSCR;
+        const QString note = finance ? QStringLiteral("This run kept no finance figure: Run again.")
+                                     : QStringLiteral("This run kept no figure on the steam-field schedule: Run again.");
         ShowPlotNote(*ui->tornadoChart, note);
         ShowPlotNote(*ui->distributionChart, note);
         return;

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ProjectDocument.h"
 #include "RiskAnalysis.h"
@@ -64,6 +65,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A chart resized is laid out again: its margins and legend rows suit the width it had.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A varied input's switch and its distribution, in the order of kRiskInputs.
@@ -82,8 +85,11 @@ private:
     QCheckBox* VaryBox(RiskInput input) const;
     void FollowProject();
     void FollowWellOutput(const ProjectDocument& document);
-    // The schedule's outcomes in the metric box, and the steam-field note, as the project asks.
-    void OfferScheduleOutcomes(const ProjectDocument& document);
+    void FollowDiscountRate(const ProjectDocument& document);
+    double Hurdle(const ProjectDocument& document) const;
+    // The schedule's and the finance view's outcomes in the metric box, and the steam-field note,
+    // as the project asks.
+    void OfferOutcomes(const ProjectDocument& document);
     void SetUpControls();
     void ConnectControls();
     void RestoreLayout();
@@ -107,13 +113,17 @@ private:
     QString reportName_;  // the project's name when the results on show were computed
     QString runStatus_;   // what the run on show reports of itself
     bool stale_ = false;
+    bool hurdleTyped_ = false;  // the hurdle no longer follows the project's discount rate
     QFutureWatcher<RiskReport> watcher_;
     QTimer progressDelay_;
+    QTimer relayout_;
     QElapsedTimer clock_;
     bool cancelRequested_ = false;
+    bool runUnderWay_ = false;  // from Start to the first Finish of that run
     // Shared with an export still writing it, so a new run can start meanwhile.
     std::shared_ptr<const RiskReport> report_;
     QFutureWatcher<QString> exportWatcher_;  // the failure's message, empty when written
+    std::vector<Metric> offered_;  // the metric box's entries, in order
 };
 
 }  // namespace ventaro

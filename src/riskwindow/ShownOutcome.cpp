@@ -55,6 +55,30 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
             shown.thresholdRow = "NPV ≥ 0";
             shown.thresholdWords = "have an NPV of 0 or more";
             break;
+        case Metric::EquityRate:
+            shown.name = "Equity rate of return, real (%)";
+            shown.axisLabel = "Equity rate of return, real, finance view (%)";
+            shown.baseWord = "rate";
+            shown.having = "a rate";
+            shown.line = report.hurdle;
+            shown.lineCaption = "Hurdle " + PercentText(report.hurdle);
+            shown.thresholdRow = "Reaching " + PercentText(report.hurdle);
+            shown.thresholdWords = "reach the hurdle of " + PercentText(report.hurdle);
+            break;
+        case Metric::MinDSCR: {
+            const QString target = QString::fromStdString(IndexText(report.targetDSCR));
+            shown.scale = 1;
+            shown.singleBinWidth = 0.01;
+            shown.name = "Minimum DSCR";
+            shown.axisLabel = "Minimum DSCR of the debt, finance view";
+            shown.baseWord = "DSCR";
+            shown.having = "a DSCR";
+            shown.line = report.targetDSCR;
+            shown.lineCaption = "Target " + target;
+            shown.thresholdRow = "Reaching " + target;
+            shown.thresholdWords = "reach the target DSCR of " + target;
+            break;
+        }
         case Metric::BreakEvenPrice:
         case Metric::ScheduleBreakEvenPrice:
             shown.scale = 1;
@@ -75,7 +99,10 @@ QString OutcomeText(const ShownOutcome& shown, double value)
     if (!std::isfinite(value)) return QStringLiteral("n/a");
     switch (shown.metric) {
         case Metric::RateOfReturn:
+        case Metric::EquityRate:
             break;
+        case Metric::MinDSCR:
+            return QString::fromStdString(IndexText(value));
         case Metric::Npv:
         case Metric::ScheduleNpv:
             return QString::fromStdString(MoneyText(value));

@@ -1,9 +1,13 @@
 #include "TornadoPlot.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "BrokenLines.h"
 #include "RiskPlotting.h"
 #include "ShownOutcome.h"
 
@@ -22,17 +26,36 @@ QString EndText(const TornadoEnd& end, const ShownOutcome& shown)
     return OutcomeText(shown, ValueOf(end, shown));
 }
 
-QString RowCaption(const TornadoRow& row)
+// The input's name on lines no wider than `width` pixels, its range below.
+QString RowCaption(const TornadoRow& row, const QFont& font, int width)
 {
     return QString("%1\n%2 to %3")
-        .arg(RiskInputLabel(row.input), QString::fromStdString(row.low.text),
+        .arg(BrokenToWidth(RiskInputLabel(row.input), font, width), QString::fromStdString(row.low.text),
              QString::fromStdString(row.high.text));
 }
 
-// The figures' texts beside the bars' ends need this many pixels between a bar's end and the axis.
-int EndTextRoom(const QCustomPlot& plot)
+// The pixels an end's text takes beside its point, in the font it is drawn in.
+int TextWidth(const QCPItemText& text)
 {
-    return QFontMetrics(plot.font()).horizontalAdvance(QStringLiteral("-100.00 %")) + 16;
+    return QFontMetrics(text.font()).horizontalAdvance(text.text()) + text.padding().left() +
+           text.padding().right() + 4;
+}
+
+// The margins beyond [left, right] that leave `leftRoom` and `rightRoom` pixels outside the data
+// in `width` pixels (margin m of span T in w pixels is m w / T pixels), and at least `least`.
+std::pair<double, double> Margins(double left, double right, double width, int leftRoom, int rightRoom, double least)
+{
+    double low = least;
+    double high = least;
+    // The bars keep a quarter of the width however narrow the plot.
+    const double textShare = std::min(0.75, (leftRoom + rightRoom) / std::max(width, 1.0));
+    const double textSide = leftRoom + rightRoom > 0 ? textShare / (leftRoom + rightRoom) : 0;
+    for (int step = 0; step < 64; ++step) {  // converges by the text share, at most 3/4, a step
+        const double total = (right - left) + low + high;
+        low = std::max(least, leftRoom * textSide * total);
+        high = std::max(least, rightRoom * textSide * total);
+    }
+    return {low, high};
 }
 
 // What the legend explains: the colours that some row shows, and the rows with a bar on one side
@@ -54,7 +77,6 @@ void AddLegend(QCustomPlot& plot, QCPBars& low, QCPBars& high, const std::vector
     }
     if (!lowShown) low.removeFromLegend();
     if (!highShown) high.removeFromLegend();
-    ShowLegendBelow(plot);
     const auto note = [&](const QStringList& names, const QString& end) {
         if (names.isEmpty()) return;
         const QString text = names.size() == static_cast<int>(rows.size())
@@ -68,6 +90,7 @@ void AddLegend(QCustomPlot& plot, QCPBars& low, QCPBars& high, const std::vector
     };
     note(atLow, "low");
     note(atHigh, "high");
+    ShowLegendBelow(plot);
 }
 
 QCPBars* AddBars(QCustomPlot& plot, const QString& name, const QColor& colour, double base)
@@ -97,10 +120,13 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, const ShownOutcome& 
     auto ticker = QSharedPointer<QCPAxisTickerText>::create();
     double left = base;
     double right = base;
+    int leftRoom = 0;   // the widest text left of its point
+    int rightRoom = 0;
     const auto count = static_cast<double>(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const double key = count - static_cast<double>(i);
-        ticker->addTick(key, RowCaption(rows[i]));
+        // The captions leave the bars and their texts three fifths of the plot's width.
+        ticker->addTick(key, RowCaption(rows[i], plot.yAxis->tickLabelFont(), plot.width() * 2 / 5));
         const TornadoEnd* ends[] = {&rows[i].low, &rows[i].high};
         for (int e = 0; e < 2; ++e) {
             const double rate = ValueOf(*ends[e], shown);
@@ -111,8 +137,9 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, const ShownOutcome& 
             const double otherRate = ValueOf(*ends[1 - e], shown);
             const bool otherRight = std::isfinite(otherRate) ? otherRate * shown.scale > base : e == 0;
             const bool leftOfBase = x < base || (x == base && otherRight);
-            AddPlotText(plot, x, key, EndText(*ends[e], shown),
-                        Qt::AlignVCenter | (leftOfBase ? Qt::AlignRight : Qt::AlignLeft));
+            const QCPItemText* text = AddPlotText(plot, x, key, EndText(*ends[e], shown),
+                                                  Qt::AlignVCenter | (leftOfBase ? Qt::AlignRight : Qt::AlignLeft));
+            (leftOfBase ? leftRoom : rightRoom) = std::max(leftOfBase ? leftRoom : rightRoom, TextWidth(*text));
             left = std::min(left, x);
             right = std::max(right, x);
         }
@@ -122,13 +149,12 @@ void ShowTornado(QCustomPlot& plot, const Tornado& tornado, const ShownOutcome& 
     plot.xAxis->setRange(left, right);
     plot.replot();  // laid out with the rows' captions, which take their share of the width
     // Room for the texts beside the bars' ends: a share of the span, and at least the pixels they
-    // need where the plot is laid out (margin m of span s in w pixels is m w / (s + 2 m) pixels).
-    const double span = right - left;
-    const double width = plot.axisRect()->width();
-    const double room = EndTextRoom(plot);
-    double margin = std::max(shown.singleBinWidth, span * 0.25);
-    if (width > 3 * room) margin = std::max(margin, room * span / (width - 2 * room));
-    plot.xAxis->setRange(left - margin, right + margin);
+    // need, in their font, where the plot is laid out.
+    const auto [lowMargin, highMargin] = Margins(left, right, plot.axisRect()->width(), leftRoom, rightRoom,
+                                     std::max(shown.singleBinWidth, (right - left) * 0.25));
+    plot.xAxis->setRange(left - lowMargin, right + highMargin);
+    const double widest = std::max(std::abs(left - lowMargin), std::abs(right + highMargin));
+    FitTickCount(plot, *plot.xAxis, "-" + QString::number(widest, 'g', 3));
     plot.xAxis->setLabel(shown.axisLabel);
     AddMarkerLine(plot, base, "Base " + OutcomeText(shown, baseRate), kBaseColour);
     AddLegend(plot, *low, *high, rows, shown, std::isfinite(baseRate) ? baseRate : NAN);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "CalcError.h"
+#include "ConstructionShares.h"
 #include "MetricTexts.h"
 #include "numtext.h"
 
@@ -32,11 +34,19 @@ InputText Value(ValueRow ProjectDocument::*row)
     return [row](const ProjectDocument& document) { return (document.*row).value; };
 }
 
-std::string SliderTexts(const ProjectDocument& document)
+// "1.9 5.8 5.8 26.9 32.7 26.9": each construction year's share of the investment, in percent.
+std::string ShareTexts(const ProjectDocument& document)
 {
+    std::vector<int32_t> positions(document.yearSliders.begin(), document.yearSliders.end());
+    DArray shares;
+    try {
+        shares = ConstructionShares(positions, document.constructionYears);
+    } catch (const CalcError&) {
+        return "n/a";  // no year weighs anything
+    }
     std::string text;
-    for (int i = 0; i < document.constructionYears && i < static_cast<int>(document.yearSliders.size()); ++i)
-        text += (i > 0 ? " " : "") + std::to_string(document.yearSliders[static_cast<std::size_t>(i)]);
+    for (std::size_t year = 1; year < shares.size(); ++year)
+        text += (year > 1 ? " " : "") + FormatPattern("0.0", shares[year] * 100);
     return text;
 }
 
@@ -64,7 +74,7 @@ std::vector<ComparedRow> InputRows(const std::vector<PinnedScenario>& pins)
         {"Commercial period (years)", Field(&ProjectDocument::commercialPeriod)},
         {"Construction years",
          [](const ProjectDocument& document) { return std::to_string(document.constructionYears); }},
-        {"Construction-year sliders (0 most, 16 least)", SliderTexts},
+        {"Construction-year shares (% of the investment)", ShareTexts},
         {"Exploration portion", Field(&ProjectDocument::explorationPortion)},
         {"Exploration budget (M USD)", Field(&ProjectDocument::maxExplorationCost)},
         {"Discount rate (fraction per year)", Field(&ProjectDocument::discountRate)},

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "FinanceRun.h"
+
 namespace ventaro {
 namespace {
 
@@ -21,6 +23,9 @@ const std::array<SweepMetricInfo, kSweepMetricCount> kInfos = {{
     {"explorationProfitabilityIndex", "Profitability index after exploration", ""},
     {"totalInvestmentMUSD", "Total investment", "M USD"},
     {"explorationCycleYears", "Exploration cycle", "years"},
+    {"equityIRR", "Rate of return of the equity, real", "fraction per year"},
+    {"minDSCR", "Minimum debt service cover ratio", ""},
+    {"financeLcoeNominal", "Levelised cost at the break-even price, nominal", "USD per kWh"},
 }};
 // clang-format on
 
@@ -28,12 +33,14 @@ const std::array<SweepMetricInfo, kSweepMetricCount> kInfos = {{
 
 const SweepMetricInfo& InfoOf(SweepMetric metric) { return kInfos[static_cast<std::size_t>(metric)]; }
 
-SweepCell CellOf(const ScenarioResult& result)
+SweepCell CellOf(const ScenarioResult& result, const ProjectDocument& document)
 {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     SweepCell cell;
-    if (!result.ok()) {
-        cell.figures.fill(std::numeric_limits<double>::quiet_NaN());
-        cell.error = result.error;
+    const FinanceAttempt finance = result.ok() ? TryFinanceOf(result, document) : FinanceAttempt{};
+    if (!result.ok() || !finance.error.empty()) {
+        cell.figures.fill(kNone);
+        cell.error = result.ok() ? finance.error : result.error;
         return cell;
     }
     const ValueMetrics& value = result.value;
@@ -50,7 +57,16 @@ SweepCell CellOf(const ScenarioResult& result)
                     value.project.profitabilityIndex,
                     value.exploration.profitabilityIndex,
                     -result.state.TotalInvestment + 0.0,  // never "-0"
-                    static_cast<double>(result.exploration.ExpCycle)};
+                    static_cast<double>(result.exploration.ExpCycle),
+                    kNone,
+                    kNone,
+                    kNone};
+    if (finance.result) {
+        const FinanceFigures& f = finance.result->figures;
+        cell.figures[static_cast<std::size_t>(SweepMetric::EquityIRR)] = f.equityIRR.real;
+        cell.figures[static_cast<std::size_t>(SweepMetric::MinDSCR)] = f.debt.minDSCR;
+        cell.figures[static_cast<std::size_t>(SweepMetric::FinanceLcoeNominal)] = f.lcoeUSDPerKWh.nominal;
+    }
     return cell;
 }
 

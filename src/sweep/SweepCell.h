@@ -25,8 +25,12 @@ enum class SweepMetric {
     ExplorationProfitabilityIndex,
     TotalInvestment,
     ExplorationCycle,
+    // The finance view's, where the project uses it (NaN otherwise).
+    EquityIRR,
+    MinDSCR,
+    FinanceLcoeNominal,
 };
-inline constexpr std::size_t kSweepMetricCount = 14;
+inline constexpr std::size_t kSweepMetricCount = 17;
 
 struct SweepMetricInfo {
     const char* column;  // the table's column, unit included: "projectNPVMUSD"
@@ -41,7 +45,9 @@ struct SweepCell {
     double Figure(SweepMetric metric) const { return figures[static_cast<std::size_t>(metric)]; }
 };
 
-// The figures as a --batch line of the same case writes them (the investment as the amount spent).
-SweepCell CellOf(const ScenarioResult& result);
+// The figures as a --batch line of the same case writes them (the investment as the amount spent),
+// the finance view's too where `document`, the case run, uses it; a finance field it refuses
+// fails the cell, as it fails the line.
+SweepCell CellOf(const ScenarioResult& result, const ProjectDocument& document);
 
 }  // namespace ventaro

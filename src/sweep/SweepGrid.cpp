@@ -13,7 +13,7 @@ void CheckWholeSteps(const SweepAxis& axis, const SweepRange& range, const std::
         if (!IsWholeDecimalText(text))
             throw SweepError(field + " takes whole numbers, but " + range.from + " to " + range.to + " in " +
                              std::to_string(range.steps) + " steps gives " + text);
-        if (!axis.input->row && !axis.input->text &&
+        if (IsConstructionYears(*axis.input) &&
             (text.size() > 2 || std::stoi(text) < kFewestConstructionYears ||
              std::stoi(text) > kMostConstructionYears))
             throw SweepError(field + " is " + std::to_string(kFewestConstructionYears) + ", 7 or " +

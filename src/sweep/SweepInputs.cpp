@@ -14,7 +14,7 @@ namespace {
 using D = ProjectDocument;
 
 // clang-format off
-const std::vector<SweepInput> kInputs = {
+const std::vector<SweepInput> kProjectInputs = {
     {"investmentMUSDPerMW", "Investment", "M USD per MW", false, &D::investment, nullptr},
     {"omCostUSDPerKWh", "Operation and maintenance cost", "USD per kWh", false, &D::omCost, nullptr},
     {"electricityPriceUSDPerKWh", "Electricity price", "USD per kWh", false, &D::elecPrice, nullptr},
@@ -31,6 +31,27 @@ const std::vector<SweepInput> kInputs = {
     {"discountRate", "Discount rate", "fraction per year", false, nullptr, &D::discountRate},
 };
 // clang-format on
+
+// The project's inputs, then the finance view's numbers, named as the Finance tab names them.
+std::vector<SweepInput> AllInputs()
+{
+    std::vector<SweepInput> inputs = kProjectInputs;
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const FinanceField& field : FinanceFields())
+            if (field.kind == FinanceFieldKind::Number || field.kind == FinanceFieldKind::WholeNumber)
+                all.push_back(std::string("finance.") + field.key);
+        return all;
+    }();
+    for (const std::string& key : keys) {
+        const FinanceField& field = FinanceFieldOf(key.substr(8));
+        inputs.push_back({key.c_str(), field.caption, field.unit, field.kind == FinanceFieldKind::WholeNumber, nullptr,
+                          nullptr, field.key});
+    }
+    return inputs;
+}
+
+const std::vector<SweepInput> kInputs = AllInputs();
 
 std::string Lower(std::string text)
 {
@@ -82,6 +103,7 @@ std::string SweepInputLabel(const SweepInput& input)
 
 std::string SweptText(const ProjectDocument& document, const SweepInput& input)
 {
+    if (input.financeKey) return FinanceFieldText(document.finance.value_or(FinanceSettings{}), input.financeKey);
     if (input.row) return (document.*input.row).value;
     if (input.text) return document.*input.text;
     return std::to_string(document.constructionYears);
@@ -89,7 +111,10 @@ std::string SweptText(const ProjectDocument& document, const SweepInput& input)
 
 void LaySweptText(ProjectDocument& document, const SweepInput& input, const std::string& text)
 {
-    if (input.row)
+    if (input.financeKey) {
+        if (!document.finance) document.finance = FinanceSettings{};
+        SetFinanceFieldText(*document.finance, input.financeKey, text);
+    } else if (input.row)
         (document.*input.row).value = text;
     else if (input.text)
         document.*input.text = text;
@@ -102,7 +127,7 @@ SweepRange SuggestedRange(const ProjectDocument& document, const SweepInput& inp
     constexpr int kSteps = 21;
     const std::string value = SweptText(document, input);
     if (input.row) return {input.key, (document.*input.row).min, (document.*input.row).max, kSteps};
-    if (!input.row && !input.text)
+    if (IsConstructionYears(input))
         return {input.key, std::to_string(kFewestConstructionYears), std::to_string(kMostConstructionYears),
                 kMostConstructionYears - kFewestConstructionYears + 1};
     if (input.wholeNumber) {

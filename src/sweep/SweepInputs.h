@@ -1,6 +1,6 @@
 #pragma once
 // The inputs a sweep can vary: every numeric input of the project format, by its key there, with
-// the name and unit the window gives it. A swept text is laid into the document as a batch line's
+// the name and unit the window gives it; the finance view's numbers by "finance.<member>". A swept text is laid into the document as a batch line's
 // key lays it ({"capacityMW": "80"}): a value row's value, a plain input's text, the construction
 // years as a whole number. No Qt.
 #include <optional>
@@ -18,7 +18,13 @@ struct SweepInput {
     bool wholeNumber;  // read as an integer: a step must not leave a fraction
     ValueRow ProjectDocument::*row;    // a value row's value, or null
     std::string ProjectDocument::*text;  // a plain input, or null (neither: the construction years)
+    // A finance view's number ("tenorYears", key "finance.tenorYears"), or null. Laid in, it makes
+    // the project use the finance view, as a batch line's {"finance": {...}} does.
+    const char* financeKey = nullptr;
 };
+
+// The construction years: neither a value row, a plain input nor a finance number.
+inline bool IsConstructionYears(const SweepInput& input) { return !input.row && !input.text && !input.financeKey; }
 
 // In the order the window shows them.
 const std::vector<SweepInput>& SweepInputs();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "CalcError.h"
@@ -14,16 +16,22 @@ namespace {
 // About half a millisecond of work: prompt cancels and an even spread, and a counter seldom touched.
 constexpr int64_t kGroup = 8;
 
+// Hands out groups of cells to the threads that ask and runs them; `done` takes each group's
+// cells, on the thread that ran them.
 class CellRunner {
 public:
-    CellRunner(const SweepPlan& plan, SweepSlice slice, const SweepControl& control, std::vector<SweepCell>& cells)
-        : plan_(plan), slice_(slice), control_(control), cells_(cells)
+    using GroupDone = std::function<void(int64_t first, std::vector<SweepCell>& cells)>;
+
+    CellRunner(const SweepPlan& plan, SweepSlice slice, const SweepControl& control, GroupDone done)
+        : plan_(plan), slice_(slice), control_(control), done_(std::move(done))
     {
     }
 
-    void Work(bool reportsProgress)
+    // `betweenGroups`, when given, runs on this thread after each of its groups; false stops the run.
+    void Work(bool reportsProgress, const std::function<bool()>& betweenGroups = {})
     {
         ProjectDocument document = plan_.document;
+        std::vector<SweepCell> cells;
         const int64_t total = slice_.end - slice_.begin;
         for (;;) {
             if (stop_.load(std::memory_order_relaxed)) return;
@@ -34,25 +42,93 @@ public:
             const int64_t first = next_.fetch_add(kGroup, std::memory_order_relaxed);
             if (first >= total) return;
             const int64_t end = std::min(first + kGroup, total);
+            cells.clear();
             for (int64_t i = first; i < end; ++i) {
                 plan_.LayCell(slice_.begin + i, document);
-                cells_[static_cast<std::size_t>(i)] = CellOf(RunScenario(document));
+                cells.push_back(CellOf(RunScenario(document), document));
             }
-            const int64_t done = done_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
+            done_(first, cells);
+            const int64_t done = doneCells_.fetch_add(end - first, std::memory_order_relaxed) + (end - first);
             if (reportsProgress && control_.progress) control_.progress(done, total);
+            if (betweenGroups && !betweenGroups()) {
+                Stop();
+                return;
+            }
         }
     }
 
-    bool cancelled() const { return stop_.load(); }
+    void Stop() { stop_.store(true); }
+    bool stopped() const { return stop_.load(); }
 
 private:
     const SweepPlan& plan_;
     const SweepSlice slice_;
     const SweepControl& control_;
-    std::vector<SweepCell>& cells_;
+    GroupDone done_;
     std::atomic<int64_t> next_{0};
-    std::atomic<int64_t> done_{0};
+    std::atomic<int64_t> doneCells_{0};
     std::atomic<bool> stop_{false};
+};
+
+// The formatted groups, kept until the writer has taken every group before them.
+class BlockQueue {
+public:
+    explicit BlockQueue(int64_t groups) : texts_(static_cast<std::size_t>(groups)), ready_(texts_.size()) {}
+
+    void Put(int64_t group, std::string text)
+    {
+        bool awaited = false;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            texts_[static_cast<std::size_t>(group)] = std::move(text);
+            ready_[static_cast<std::size_t>(group)] = true;
+            awaited = group == next_;
+        }
+        // Only the group the writer waits for wakes it; it takes the ready ones after it as well.
+        if (awaited) changed_.notify_one();
+    }
+
+    // Wakes the writer when the run ends before every group is put.
+    void Close()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_one();
+    }
+
+    // Waits until the next group in order is ready (true) or the queue is closed without it.
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return ready_[static_cast<std::size_t>(next_)] || closed_; });
+        return ready_[static_cast<std::size_t>(next_)];
+    }
+
+    // Appends the next groups in order that are ready, while the piece is below pieceBytes.
+    void TakeReady(std::string& piece, std::size_t pieceBytes, int64_t& taken)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        while (next_ < static_cast<int64_t>(texts_.size()) && ready_[static_cast<std::size_t>(next_)] &&
+               piece.size() < pieceBytes) {
+            std::string& text = texts_[static_cast<std::size_t>(next_)];
+            piece += text;
+            std::string().swap(text);
+            ++next_;
+            ++taken;
+        }
+    }
+
+    bool Done() const { return next_ == static_cast<int64_t>(texts_.size()); }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> texts_;
+    std::vector<bool> ready_;
+    int64_t next_ = 0;  // moved by the writer alone, under the lock
+    bool closed_ = false;
 };
 
 // The longest period any cell calculates: construction plus commercial years, the commercial
@@ -64,7 +140,7 @@ int64_t LongestYears(const SweepPlan& plan)
     std::vector<std::string> periods{plan.document.commercialPeriod};
     for (const SweepAxis& axis : plan.axes) {
         if (axis.input->text == &ProjectDocument::commercialPeriod) periods = axis.texts;
-        if (!axis.input->row && !axis.input->text) construction = kMostConstructionYears;
+        if (IsConstructionYears(*axis.input)) construction = kMostConstructionYears;
     }
     int64_t longest = 0;
     for (const std::string& period : periods) {
@@ -113,13 +189,66 @@ std::optional<std::vector<SweepCell>> RunSweep(const SweepPlan& plan, SweepSlice
     const int threads = SweepThreadCount(control, total);
     CheckSweepFits(plan, slice, threads, AvailableMemoryBytes());
     std::vector<SweepCell> cells(static_cast<std::size_t>(total));
-    CellRunner runner(plan, slice, control, cells);
+    CellRunner runner(plan, slice, control, [&cells](int64_t first, std::vector<SweepCell>& group) {
+        std::move(group.begin(), group.end(), cells.begin() + first);
+    });
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t) helpers.emplace_back([&runner] { runner.Work(false); });
     runner.Work(true);
     for (std::thread& helper : helpers) helper.join();
-    if (runner.cancelled()) return std::nullopt;
+    if (runner.stopped()) return std::nullopt;
     return cells;
+}
+
+bool StreamSweep(const SweepPlan& plan, SweepSlice slice, const SweepControl& control,
+                 const SweepBlockFormat& format, const SweepEmit& emit, std::size_t pieceBytes)
+{
+    const int64_t total = std::max<int64_t>(slice.end - slice.begin, 0);
+    const int threads = SweepThreadCount(control, total);
+    CheckSweepFits(plan, slice, threads, AvailableMemoryBytes());
+    const int64_t groups = (total + kGroup - 1) / kGroup;
+    BlockQueue queue(groups);
+    CellRunner runner(plan, slice, control, [&](int64_t first, std::vector<SweepCell>& group) {
+        queue.Put(first / kGroup, format(slice.begin + first, group.data(), group.data() + group.size()));
+    });
+    std::string piece;
+    int64_t taken = 0;
+    // Puts out the blocks ready in order, in pieces of pieceBytes; false when `emit` failed.
+    const auto writeReady = [&] {
+        for (;;) {
+            const int64_t before = taken;
+            queue.TakeReady(piece, pieceBytes, taken);
+            if (taken == before || piece.size() < pieceBytes) return true;
+            const bool written = emit(piece);
+            piece.clear();
+            if (control.progress) control.progress(std::min(taken * kGroup, total), total);
+            if (!written) return false;
+        }
+    };
+    // Every thread computes, the calling one too, which also writes between its own groups: no
+    // thread more than cores, none woken for each block. At the end it waits for the others'.
+    std::atomic<int> working{threads};
+    const auto leave = [&working, &queue] {
+        // A stopped run leaves groups unput: the last worker out tells the writer not to wait.
+        if (working.fetch_sub(1) == 1) queue.Close();
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back([&runner, &leave] {
+            runner.Work(false);
+            leave();
+        });
+    bool written = true;
+    runner.Work(false, [&] { return written = writeReady(); });
+    leave();
+    while (written && !queue.Done() && queue.Wait()) written = writeReady();
+    if (written && !runner.stopped() && !piece.empty()) {
+        written = emit(piece);
+        if (control.progress) control.progress(total, total);
+    }
+    if (!written) runner.Stop();
+    for (std::thread& helper : helpers) helper.join();
+    return written && !runner.stopped();
 }
 
 }  // namespace ventaro

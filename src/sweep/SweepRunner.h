@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "SweepCell.h"
@@ -38,6 +39,18 @@ void CheckSweepFits(const SweepPlan& plan, SweepSlice slice, int threads, uint64
 // Checks the memory first (CheckSweepFits against what the system has available).
 std::optional<std::vector<SweepCell>> RunSweep(const SweepPlan& plan, SweepSlice slice,
                                                const SweepControl& control = {});
+
+// The same run, its cells handed on in blocks as they are done instead of kept: `format` turns a
+// block (cells [first, first + (end - begin)) of the grid's order) into text on the worker thread
+// that ran it, and `emit` takes the texts on the calling thread, in cell order, joined into pieces
+// of about `pieceBytes`: the calling thread runs cells too and puts out what is ready between its
+// own blocks, then the rest as the other threads finish it. The progress is reported as
+// cells are emitted. The memory is checked as for RunSweep, though no cells are kept. An `emit`
+// that returns false ends the run; the result is false when it or the control ended it.
+using SweepBlockFormat = std::function<std::string(int64_t first, const SweepCell* begin, const SweepCell* end)>;
+using SweepEmit = std::function<bool(const std::string& text)>;
+bool StreamSweep(const SweepPlan& plan, SweepSlice slice, const SweepControl& control,
+                 const SweepBlockFormat& format, const SweepEmit& emit, std::size_t pieceBytes = 1 << 16);
 
 int SweepThreadCount(const SweepControl& control, int64_t cells);
 

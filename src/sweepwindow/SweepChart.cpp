@@ -1,6 +1,7 @@
 #include "SweepChart.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include "CalcError.h"
+#include "MetricTexts.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -24,6 +26,45 @@ double NumberOf(const std::string& text)
 
 // Four significant digits read at a glance; the exported table keeps every digit.
 QString Figure(double value) { return std::isnan(value) ? QStringLiteral("n/a") : QString::number(value, 'g', 4); }
+
+bool IsRate(SweepMetric metric)
+{
+    return metric == SweepMetric::ProjectIRR || metric == SweepMetric::ExplorationIRR || metric == SweepMetric::EquityIRR;
+}
+
+// A figure of the metric as the rest of the program writes it: rates in percent ("8.16 %").
+QString MetricFigure(SweepMetric metric, double value)
+{
+    return IsRate(metric) ? QString::fromStdString(RateText(value)) : Figure(value);
+}
+
+// Ticks of a rate in percent, under an axis label that says "%".
+class PercentTicker : public QCPAxisTicker {
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override
+    {
+        return QCPAxisTicker::getTickLabel(tick * 100, locale, formatChar, precision);
+    }
+};
+
+QSharedPointer<QCPAxisTicker> TickerOf(SweepMetric metric)
+{
+    return IsRate(metric) ? QSharedPointer<QCPAxisTicker>(new PercentTicker) : QSharedPointer<QCPAxisTicker>::create();
+}
+
+// Viridis, as published for matplotlib, at eleven even stops: its lightness rises evenly from dark
+// violet to yellow, it reads alike to the common colour-blindnesses and in grey.
+QCPColorGradient Viridis()
+{
+    static const QRgb stops[] = {0x440154, 0x482576, 0x414487, 0x35608d, 0x2a788e, 0x21908c,
+                                 0x22a884, 0x43bf71, 0x7ad151, 0xbbdf27, 0xfde725};
+    QCPColorGradient gradient;
+    gradient.clearColorStops();
+    const int last = static_cast<int>(std::size(stops)) - 1;
+    for (int i = 0; i <= last; ++i) gradient.setColorStopAt(static_cast<double>(i) / last, QColor(stops[i]));
+    gradient.setColorInterpolation(QCPColorGradient::ciRGB);
+    return gradient;
+}
 
 QString AxisLabel(const SweepAxis& axis) { return QString::fromStdString(SweepInputLabel(*axis.input)); }
 
@@ -52,7 +93,16 @@ QString ThresholdName(const SweepPicture& picture)
 {
     if (picture.thresholdAxis >= 0) return QStringLiteral("Hurdle: the discount rate");
     const bool npv = picture.metric == SweepMetric::ProjectNPV || picture.metric == SweepMetric::ExplorationNPV;
-    return npv ? QStringLiteral("Zero") : "Hurdle " + Figure(*picture.threshold);
+    return npv ? QStringLiteral("Zero") : "Hurdle " + MetricFigure(picture.metric, *picture.threshold);
+}
+
+// A legend entry drawn as the line it names, for a line that is an item rather than a graph.
+void AddLegendLine(QCustomPlot& plot, const QString& name, const QPen& pen)
+{
+    QCPGraph* line = plot.addGraph();
+    line->setName(name);
+    line->setPen(pen);
+    line->setLineStyle(QCPGraph::lsLine);
 }
 
 void AddLegendSwatch(QCustomPlot& plot, const QString& name, const QColor& colour)
@@ -84,6 +134,7 @@ void DrawLine(QCustomPlot& plot, const SweepPicture& picture)
         line->addData(StepValue(axis, step), FigureOf(picture, step));  // NaN leaves a gap
     plot.xAxis->setLabel(AxisLabel(axis));
     plot.yAxis->setLabel(MetricLabel(picture.metric));
+    plot.yAxis->setTicker(TickerOf(picture.metric));
     plot.rescaleAxes();
     // Room at both ends, so a project at a range's end is marked off the axis.
     plot.xAxis->scaleRange(1.06);
@@ -95,7 +146,7 @@ void DrawLine(QCustomPlot& plot, const SweepPicture& picture)
         level->point1->setCoords(0, diagonal ? 0 : *picture.threshold);
         level->point2->setCoords(1, diagonal ? 1 : *picture.threshold);
         level->setPen(QPen(Qt::red, 1, Qt::DashLine));
-        AddLegendSwatch(plot, ThresholdName(picture), Qt::red);
+        AddLegendLine(plot, ThresholdName(picture), level->pen());
     }
     const double project = picture.projectPoint.empty() ? NAN : picture.projectPoint[0];
     if (!std::isnan(project)) {
@@ -103,7 +154,7 @@ void DrawLine(QCustomPlot& plot, const SweepPicture& picture)
         mark->point1->setCoords(project, 0);
         mark->point2->setCoords(project, 1);
         mark->setPen(QPen(Qt::black, 1, Qt::DotLine));
-        AddLegendSwatch(plot, "The project: " + Figure(project), Qt::black);
+        AddLegendLine(plot, "The project: " + Figure(project), mark->pen());
     }
 }
 
@@ -166,8 +217,9 @@ void DrawMap(QCustomPlot& plot, const SweepPicture& picture)
     plot.plotLayout()->addElement(0, 1, scale);
     scale->setType(QCPAxis::atRight);
     scale->axis()->setLabel(MetricLabel(picture.metric));
+    scale->axis()->setTicker(TickerOf(picture.metric));
     map->setColorScale(scale);  // the map takes the scale's gradient, so the gradient follows
-    QCPColorGradient gradient(QCPColorGradient::gpJet);
+    QCPColorGradient gradient = Viridis();
     gradient.setNanHandling(QCPColorGradient::nhNanColor);
     gradient.setNanColor(QColor::fromRgba(kNoFigureColour));
     map->setGradient(gradient);
@@ -203,6 +255,7 @@ void Clear(QCustomPlot& plot)
         if (auto* scale = qobject_cast<QCPColorScale*>(plot.plotLayout()->elementAt(e)))
             plot.plotLayout()->remove(scale);
     plot.plotLayout()->simplify();
+    plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
 }
 
 }  // namespace
@@ -210,6 +263,7 @@ void Clear(QCustomPlot& plot)
 QString MetricLabel(SweepMetric metric)
 {
     const SweepMetricInfo& info = InfoOf(metric);
+    if (IsRate(metric)) return QString("%1, %").arg(info.name);  // drawn and written in percent
     return *info.unit ? QString("%1, %2").arg(info.name, info.unit) : QString(info.name);
 }
 
@@ -267,8 +321,11 @@ QString CellText(const SweepPicture& picture, int64_t index)
                       QString::fromStdString(axis.texts[static_cast<std::size_t>(picture.plan->StepOf(index, static_cast<int>(a)))]);
     }
     const SweepCell& cell = (*picture.cells)[static_cast<std::size_t>(index)];
-    const QString figure = cell.error.empty() ? Figure(cell.Figure(picture.metric)) : QString::fromStdString(cell.error);
-    return inputs.join("; ") + ": " + MetricLabel(picture.metric) + " " + figure;
+    const double value = cell.Figure(picture.metric);
+    const char* unit = InfoOf(picture.metric).unit;
+    QString figure = cell.error.empty() ? MetricFigure(picture.metric, value) : QString::fromStdString(cell.error);
+    if (cell.error.empty() && !IsRate(picture.metric) && !std::isnan(value) && *unit) figure += QString(" ") + unit;
+    return inputs.join("; ") + ": " + InfoOf(picture.metric).name + " " + figure;
 }
 
 QString SweepDescription(const SweepPicture& picture)
@@ -280,7 +337,9 @@ QString SweepDescription(const SweepPicture& picture)
                            QString::fromStdString(axis.texts.back()))
                       .arg(axis.texts.size());
     const auto [low, high] = FigureRange(picture);
-    const QString range = low <= high ? QString("from %1 to %2").arg(Figure(low), Figure(high)) : QString("none");
+    const QString range = low <= high
+                              ? QString("from %1 to %2").arg(MetricFigure(picture.metric, low), MetricFigure(picture.metric, high))
+                              : QString("none");
     return QString("%1 over %2: %3; %4 of %5 cells n/a or failed.")
         .arg(MetricLabel(picture.metric), inputs.join(" and "), range)
         .arg(CellsWithoutFigure(picture))

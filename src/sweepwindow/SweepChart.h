@@ -35,7 +35,8 @@ int64_t CellsWithoutFigure(const SweepPicture& picture);
 void DrawSweep(QCustomPlot& plot, const SweepPicture& picture);
 // The cell under a point of the widget, if any.
 std::optional<int64_t> CellAt(const QCustomPlot& plot, const SweepPicture& picture, const QPoint& pixel);
-// The cell's inputs and its figure, "Capacity, MW = 55; Tax rate, fraction = 0.34: 0.0863".
+// The cell's inputs and its figure, "Capacity, MW = 55; Tax rate, fraction = 0.34: Rate of return
+// of the project 8.63 %".
 QString CellText(const SweepPicture& picture, int64_t index);
 // The chart in words for a screen reader: the metric, the inputs and their ranges, the range of
 // the results and the cells without a figure.

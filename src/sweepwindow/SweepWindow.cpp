@@ -32,11 +32,14 @@
 
 #include "CalcError.h"
 #include "ErrorReport.h"
+#include "NamedComboBox.h"
 #include "ProjectHost.h"
 #include "SweepRunner.h"
 #include "SweepTable.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
+#include "accessibility/ScreenReaderEvents.h"
+#include "keyboard/CloseKeys.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -104,6 +107,7 @@ SweepWindow::SweepWindow(ProjectHost& host, QWidget* parent) : QWidget(parent, Q
 {
     setWindowTitle(QStringLiteral("Sweep - Ventaro"));
     setObjectName(QStringLiteral("SweepWindow"));
+    KeepComboBoxNamesWithin(*this);
     SetUpControls();
     ConnectControls();
     SuggestRange(0);
@@ -186,7 +190,8 @@ void SweepWindow::SetUpControls()
     status_->setObjectName(QStringLiteral("statusLabel"));
     chart_->setObjectName(QStringLiteral("sweepChart"));
     progress_->setAccessibleName(tr("Progress of the sweep"));
-    status_->setAccessibleName(tr("Status"));
+    // Unnamed, the status line is read as its text, and announced when it changes.
+    status_->setAccessibleDescription(tr("Status of the sweep"));
     chart_->setAccessibleName(tr("Sweep chart"));
     chart_->setFocusPolicy(Qt::StrongFocus);
     chart_->setMouseTracking(true);
@@ -224,6 +229,7 @@ void SweepWindow::ConnectControls()
     connect(exportButton_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ExportCsv(); }); });
     connect(pictureButton_, &QPushButton::clicked, this, [this] { RunGuarded([this] { SavePicture(); }); });
     connect(&host_, &ProjectHost::documentChanged, this, &SweepWindow::Changed);
+    CloseOnEscapeAndCtrlW(*this);
     connect(&debounce_, &QTimer::timeout, this, &SweepWindow::RunIfSmall);
     connect(&watcher_, &QFutureWatcherBase::finished, this, &SweepWindow::Finish);
     connect(&watcher_, &QFutureWatcherBase::progressRangeChanged, progress_, &QProgressBar::setRange);
@@ -282,7 +288,7 @@ void SweepWindow::Changed() { debounce_.start(); }
 void SweepWindow::RunIfSmall()
 {
     if (AskedCells() > kAutomaticCells) {
-        status_->setText(tr("%1 cells: press Run to compute them.").arg(AskedCells()));
+        ShowStatus(tr("%1 cells: press Run to compute them.").arg(AskedCells()));
         return;
     }
     if (IsRunning()) {
@@ -320,7 +326,7 @@ void SweepWindow::Start(bool reportErrors)
     try {
         plan = std::make_shared<const SweepPlan>(MakeSweepPlan(host_.document(), Ranges(), true));
     } catch (const SweepError& error) {
-        status_->setText(QString::fromUtf8(error.what()));
+        ShowStatus(QString::fromUtf8(error.what()));
         if (reportErrors) ReportError(error.what());
         return;
     }
@@ -328,7 +334,7 @@ void SweepWindow::Start(bool reportErrors)
     reportErrors_ = reportErrors;
     cancelRequested_ = false;
     SetRunning(true);
-    status_->setText(tr("Running %1 cells…").arg(plan->CellCount()));
+    ShowStatus(tr("Running %1 cells…").arg(plan->CellCount()));
     watcher_.setFuture(QtConcurrent::run([plan](QPromise<std::vector<SweepCell>>& promise) {
         promise.setProgressRange(0, static_cast<int>(plan->CellCount()));
         SweepControl control;
@@ -341,13 +347,16 @@ void SweepWindow::Start(bool reportErrors)
 
 void SweepWindow::Finish()
 {
+    // Qt 6.4's watcher can tell a run's end twice under load; the second would find no result.
+    const std::shared_ptr<const SweepPlan> finished = std::exchange(running_, nullptr);
+    if (!finished) return;
     SetRunning(false);
     if (cancelRequested_) {
         ShowNothing(tr("Cancelled; nothing is shown of the sweep."));
     } else {
         try {
             cells_ = TakeCells(watcher_.future());
-            plan_ = running_;
+            plan_ = finished;
             ShowPicture();
         } catch (const std::exception& error) {
             // A grid too large for the memory, said before anything was allocated.
@@ -365,7 +374,15 @@ void SweepWindow::SetRunning(bool running)
     next->setEnabled(true);
     if (done->hasFocus()) next->setFocus();
     done->setEnabled(false);
-    progress_->setValue(0);
+    // Empty between runs: a bar at "0%" would say a run had just started.
+    progress_->reset();
+}
+
+void SweepWindow::ShowStatus(const QString& text)
+{
+    status_->setText(text);
+    QAccessibleEvent event(status_, QAccessible::NameChanged);
+    Tell(event);
 }
 
 void SweepWindow::ShowNothing(const QString& status)
@@ -378,7 +395,7 @@ void SweepWindow::ShowNothing(const QString& status)
     chart_->replot();
     exportButton_->setEnabled(false);
     pictureButton_->setEnabled(false);
-    status_->setText(status);
+    ShowStatus(status);
     chart_->setAccessibleDescription(tr("Nothing is shown."));
 }
 
@@ -412,7 +429,7 @@ void SweepWindow::ShowPicture()
     exportButton_->setEnabled(true);
     pictureButton_->setEnabled(true);
     const QString description = SweepDescription(picture_);
-    status_->setText(description + ' ' + tr("Double-click a cell, or Return on it, to open it as the project."));
+    ShowStatus(description + ' ' + tr("Double-click a cell, or Return on it, to open it as the project."));
     chart_->setAccessibleDescription(description);
     QAccessibleEvent event(chart_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
@@ -490,9 +507,7 @@ void SweepWindow::MoveCurrent(int first, int second)
 void SweepWindow::ShowCurrent()
 {
     const QString text = CellText(picture_, current_);
-    status_->setText(text);
-    QAccessibleEvent event(status_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    ShowStatus(text);
     const double x = NumberOf(plan_->axes[0].texts[static_cast<std::size_t>(plan_->StepOf(current_, 0))]);
     const double y = plan_->axes.size() > 1
                          ? NumberOf(plan_->axes[1].texts[static_cast<std::size_t>(plan_->StepOf(current_, 1))])

@@ -42,7 +42,8 @@ public:
 
     void Run();
     void Cancel();
-    bool IsRunning() const { return watcher_.isRunning(); }
+    // From Run to the end shown, not only while the worker runs.
+    bool IsRunning() const { return running_ != nullptr; }
     // What is drawn; no plan before the first run and after a cancelled one.
     const SweepPicture& Picture() const { return picture_; }
     // Asks to open cell `index` of the grid on show as the project.
@@ -74,6 +75,7 @@ private:
     void Finish();
     void SetRunning(bool running);
     void ShowNothing(const QString& status);
+    void ShowStatus(const QString& text);
     void ShowPicture();
     void MoveCurrent(int first, int second);
     void ShowCurrent();
@@ -94,7 +96,7 @@ private:
     QFutureWatcher<std::vector<SweepCell>> watcher_;
     bool cancelRequested_ = false;
     bool reportErrors_ = false;  // the run was asked for by Run, not started by a change
-    std::shared_ptr<const SweepPlan> running_;  // the plan of the run under way
+    std::shared_ptr<const SweepPlan> running_;  // the plan of the run under way, until it finishes
     std::shared_ptr<const SweepPlan> plan_;     // the plan on show, with its cells
     std::vector<SweepCell> cells_;
     SweepPicture picture_;

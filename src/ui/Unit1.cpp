@@ -137,6 +137,7 @@ TForm1::TForm1(QWidget* parent)
     SetPixelFonts();
     RegisterInputs();
     ConnectHandlers();
+    KeepTypedValues();
     SetUpKeyboard();
     SetUpAccessibility();
     KeepTextReadableOnFixedColours(*this);

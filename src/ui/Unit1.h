@@ -38,6 +38,7 @@ class CashFlowChart;
 class ProjectMenu;
 class ProjectSession;
 class DeferredListing;
+class TypedValues;
 
 // A label that keeps its top-left corner and takes the size of its text in its font. Only a text
 // set through this class resizes it (every ui->LabelN is one); QLabel::setText does not. Its text
@@ -151,6 +152,7 @@ private:
     void SetPixelFonts();
     void RegisterInputs();
     void ConnectHandlers();
+    void KeepTypedValues();
     void SetUpKeyboard();
     void SetUpAccessibility();
     bool Run(const Handler& handler);  // false when the handler reported an error
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<CalculationStatus> status_;
     DeferredListing* listing_ = nullptr;  // Memo1's, owned by it
+    TypedValues* typedValues_ = nullptr;
     ProjectState state_;                  // shared by both calculations for the whole run
     std::optional<ScenarioResult> shown_;
     ProjectDocument kept_;  // the last document shown, amended; the window's inputs go over it

@@ -17,6 +17,7 @@
 #include "ErrorContext.h"
 #include "Presentation.h"
 #include "SliderValue.h"
+#include "TypedValues.h"
 #include "Unit1.h"
 #include "numtext.h"
 #include "status/BusyNotice.h"
@@ -63,7 +64,7 @@ void TForm1::ShowSliderValue(const QScrollBar& slider, QLineEdit& low, QLineEdit
     step.next([&high] { return InputContext(high); });
     const double highLimit = ReadLimit(high);
     step.next("while working out the slider's value");
-    value.setText(SliderValue(slider, lowLimit, highLimit));
+    if (!typedValues_->Keep(value)) value.setText(SliderValue(slider, lowLimit, highLimit));
     EnableCalculate();
 }
 

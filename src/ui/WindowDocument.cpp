@@ -8,8 +8,11 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ErrorReport.h"
+#include "TypedValues.h"
 #include "Unit1.h"
 #include "status/CalculationStatus.h"
 #include "ui_Unit1.h"
@@ -116,6 +119,7 @@ void TForm1::ShowDocument(const ProjectDocument& document)
         // As the duration button's own handler leaves them.
         ShowYearSliders(selected >= 1, selected >= 2);
     }
+    typedValues_->Shown();
     // As start-up calculates; an error is reported and the texts stay as set. The status bar
     // follows as after a click on "Calculate".
     const bool succeeded = RunGuarded([this] {
@@ -125,6 +129,20 @@ void TForm1::ShowDocument(const ProjectDocument& document)
     status_->ended(CalculationStatus::Calculation::Project, succeeded, state_);
     emit InputsChanged();
     TellCalculated(succeeded);
+}
+
+// A document's figure that its slider does not give stays as the focus passes its row's limits.
+void TForm1::KeepTypedValues()
+{
+    std::vector<TypedValues::Row> rows;
+    for (const RowControls& row : Rows(*ui)) rows.push_back({row.min, row.max, row.slider, row.value});
+    typedValues_ = new TypedValues(
+        std::move(rows),
+        [this](std::size_t index) {
+            const RowControls row = Rows(*ui)[index];
+            RunGuarded([&] { ShowSliderValue(*row.slider, *row.min, *row.max, *row.value); });
+        },
+        this);
 }
 
 void TForm1::AmendDocument(const std::function<void(ProjectDocument&)>& change)

@@ -21,6 +21,10 @@ std::optional<Discounting> DiscountingFromKey(const std::string& key);
 // For a reader: "end-of-year", "first year undiscounted".
 const char* DiscountingWords(Discounting discounting);
 
+// Where year 1's flow stands on a time axis on which paybacks are counted: at its end (1) with
+// end-of-year discounting, at time zero with the first year undiscounted.
+inline double FirstYearTime(Discounting discounting) { return discounting == Discounting::EndOfYear ? 1 : 0; }
+
 // Element t (1..years) holds d_t; element 0 is unused.
 DArray DiscountFactors(long double rate, Discounting discounting, int32_t years);
 

@@ -21,7 +21,7 @@ CumulativeFlows CumulativeFlowsOf(const ScenarioResult& result, const ValueMetri
     CumulativeFlows flows;
     flows.project = TotalsOf(result.state.CashFlow, years, factors, metrics.project);
     flows.exploration = TotalsOf(result.exploration.ExpFlow, years, factors, metrics.exploration);
-    flows.firstYearAt = metrics.discounting == Discounting::EndOfYear ? 1 : 0;
+    flows.firstYearAt = FirstYearTime(metrics.discounting);
     flows.basis = QString::fromStdString(DiscountBasisText(metrics));
     flows.discounting = metrics.discounting;
     return flows;

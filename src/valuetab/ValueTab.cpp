@@ -13,6 +13,7 @@
 #include "CumulativeFlows.h"
 #include "ErrorReport.h"
 #include "ValueTable.h"
+#include "NamedComboBox.h"
 #include "accessibility/AccessibleControls.h"
 
 namespace ventaro {
@@ -33,6 +34,7 @@ int IndexOf(Discounting discounting) { return discounting == Discounting::EndOfY
 
 ValueTab::ValueTab(ProjectHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
+    KeepComboBoxNamesWithin(*this);
     createControls();
     layOut();
     DescribeControls(*this);
@@ -51,8 +53,9 @@ void ValueTab::createControls()
     rate_->setMaximumWidth(rate_->fontMetrics().horizontalAdvance("0.08") * 4);
     discounting_ = new QComboBox(this);
     discounting_->setObjectName("Discounting");
+    discounting_->setAccessibleName(tr("Discounting"));
     for (Discounting discounting : kDiscountings) discounting_->addItem(ChoiceText(discounting));
-    discounted_ = new QCheckBox(tr("Discounted chart"), this);
+    discounted_ = new QCheckBox(tr("Discounted &chart"), this);
     discounted_->setObjectName("DiscountedChart");
     table_ = new ValueTable(this);
     table_->setObjectName("ValueTable");
@@ -67,10 +70,10 @@ void ValueTab::createControls()
 
 void ValueTab::layOut()
 {
-    auto* rateLabel = new QLabel(tr("Discount rate"), this);
+    // Mnemonics of their own: none of the window's other pages is in view with them.
+    auto* rateLabel = new QLabel(tr("&Discount rate"), this);
     rateLabel->setBuddy(rate_);
-    auto* discountingLabel = new QLabel(tr("Discounting"), this);
-    // The combo box is announced by its current text; the buddy relation gives it its caption.
+    auto* discountingLabel = new QLabel(tr("Discoun&ting"), this);
     discountingLabel->setBuddy(discounting_);
 
     auto* controls = new QHBoxLayout;

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 
-#include <limits>
 #include <string>
 
 #include "MetricTexts.h"
@@ -10,17 +9,11 @@
 namespace ventaro {
 namespace {
 
-// "NPV at 8 %, end-of-year (M USD)"; the rate left out while there is none.
-QStringList RowHeaders(const QString& basis, const QString& timing)
+QStringList Labels(const std::vector<std::string>& labels)
 {
-    const QString at = basis.isEmpty() ? QString() : " at " + basis;
-    const QString by = timing.isEmpty() ? QString() : ", " + timing;
-    return {"NPV" + at + " (M USD)",
-            "Payback" + by + " (years)",
-            "Discounted payback" + at + " (years)",
-            "Profitability index" + at,
-            "Levelised cost" + at + ", pre-tax (USD/kWh)",
-            "Break-even price" + at + " (USD/kWh)"};
+    QStringList shown;
+    for (const std::string& label : labels) shown << QString::fromStdString(label);
+    return shown;
 }
 
 QTableWidgetItem* Cell(const std::string& text)
@@ -31,11 +24,24 @@ QTableWidgetItem* Cell(const std::string& text)
     return item;
 }
 
+// A figure the flow has none of by its nature, rather than one that came out as none ("n/a").
+QTableWidgetItem* NotApplicable(const char* why)
+{
+    const QString reason = QString::fromUtf8(why);
+    QTableWidgetItem* item = Cell(kNotApplicable);
+    item->setToolTip(reason);
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("does not apply"));
+    item->setData(Qt::AccessibleDescriptionRole, reason);
+    return item;
+}
+
 }  // namespace
 
 ValueTable::ValueTable(QWidget* parent) : QTableWidget(RowCount, 2, parent)
 {
     setEditTriggers(NoEditTriggers);
+    // One stop of the Tab chain: the arrow keys move within it.
+    setTabKeyNavigation(false);
     setSelectionMode(SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,34 +69,30 @@ void ValueTable::showFigures(const ValueMetrics& metrics, bool withSchedule)
 {
     clearContents();
     setColumns(withSchedule);
-    setVerticalHeaderLabels(RowHeaders(QString::fromStdString(DiscountBasisText(metrics)),
-                                       QString::fromUtf8(DiscountingWords(metrics.discounting))));
-    const FlowValue* flows[] = {&metrics.project, &metrics.exploration};
-    for (int column : {Project, Exploration}) {
-        const FlowValue& flow = *flows[column];
-        setItem(Npv, column, Cell(MoneyText(flow.npvMUSD)));
-        setItem(Payback, column, Cell(YearsText(flow.paybackYears)));
-        setItem(DiscountedPayback, column, Cell(YearsText(flow.discountedPaybackYears)));
-        setItem(ProfitabilityIndex, column, Cell(IndexText(flow.profitabilityIndex)));
+    const std::vector<FigureRow> rows = FigureRows(metrics);
+    QStringList labels;
+    for (int row = 0; row < RowCount; ++row) {
+        const FigureRow& figures = rows[static_cast<std::size_t>(row)];
+        labels << QString::fromStdString(figures.label);
+        for (int column = 0; column < columnCount(); ++column) {
+            // The schedule's column is n/a throughout when the steam field refused an input.
+            const std::string text = column < static_cast<int>(figures.texts.size())
+                                         ? figures.texts[static_cast<std::size_t>(column)]
+                                         : std::string("n/a");
+            if (column == Exploration && text == kNotApplicable)
+                setItem(row, column, NotApplicable(row == LevelisedCost ? kLevelisedCostOfThePlant : kBreakEvenOfThePlant));
+            else
+                setItem(row, column, Cell(text));
+        }
     }
-    setItem(LevelisedCost, Project, Cell(PriceText(metrics.lcoeUSDPerKWh)));
-    setItem(BreakEvenPrice, Project, Cell(PriceText(metrics.breakEvenPriceUSDPerKWh)));
-    if (!withSchedule) return;
-    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    const ScheduleValue schedule = metrics.schedule.value_or(ScheduleValue{kNone, kNone, {kNone, kNone, kNone, kNone}});
-    setItem(Npv, Schedule, Cell(MoneyText(schedule.project.npvMUSD)));
-    setItem(Payback, Schedule, Cell(YearsText(schedule.project.paybackYears)));
-    setItem(DiscountedPayback, Schedule, Cell(YearsText(schedule.project.discountedPaybackYears)));
-    setItem(ProfitabilityIndex, Schedule, Cell(IndexText(schedule.project.profitabilityIndex)));
-    setItem(LevelisedCost, Schedule, Cell(PriceText(schedule.lcoeUSDPerKWh)));
-    setItem(BreakEvenPrice, Schedule, Cell(PriceText(schedule.breakEvenPriceUSDPerKWh)));
+    setVerticalHeaderLabels(labels);
 }
 
 void ValueTable::clearFigures()
 {
     clearContents();
     setColumns(false);
-    setVerticalHeaderLabels(RowHeaders(QString(), QString()));
+    setVerticalHeaderLabels(Labels(FigureLabels({}, {})));
 }
 
 }  // namespace ventaro

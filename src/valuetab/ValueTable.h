@@ -1,8 +1,8 @@
 #pragma once
 // The investor's figures as a table a screen reader reads as one: a row per figure, its header
 // naming the rate and discounting it used and its unit, a column per flow. The levelised cost and
-// the break-even price are the project's alone: the other flow's cell stays empty. "n/a" where
-// there is none. With the steam field's schedule a third column holds the project flow's figures
+// the break-even price are the project's alone: the other flow's cell reads "—", its tooltip
+// saying why. "n/a" where a figure came out as none. With the steam field's schedule a third column holds the project flow's figures
 // on it, and the headers tell the uniform campaign's columns from it.
 #include <QTableWidget>
 

@@ -1,5 +1,7 @@
 // The project as the tabs and windows see it through ProjectHost: pages made when first shown,
 // commands ahead of Quit, calculations told, the document amended and cases opened.
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -96,6 +98,50 @@ TEST_F(HostTest, EveryEntryOfTheProgramsMenuHasAMnemonicOfItsOwn)
         EXPECT_FALSE(seen.contains(mnemonic)) << action->text().toStdString() << " repeats " << seen.toStdString();
         seen += mnemonic;
     }
+}
+
+// Alt and a letter reach one control: on each page, the mnemonics in view with it, the page's own
+// and the window's, differ, and a label's mnemonic has a control to go to.
+TEST_F(HostTest, OnEveryPageTheMnemonicsInViewDifferAndEachLeadsToAControl)
+{
+    AddWindows(*host);
+    for (int page = 0; page < Pages().count(); ++page) {
+        Pages().setCurrentIndex(page);
+        const std::string shown = Pages().tabText(page).toStdString();
+        QString seen;
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+            if (const auto* group = qobject_cast<const QGroupBox*>(control)) text = group->title();
+            const QChar mnemonic = Mnemonic(text);
+            if (mnemonic.isNull()) continue;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                EXPECT_NE(label->buddy(), nullptr) << shown << ": " << text.toStdString();
+            }
+            EXPECT_FALSE(seen.contains(mnemonic)) << shown << ": " << text.toStdString() << " repeats one of "
+                                                  << seen.toStdString();
+            seen += mnemonic;
+        }
+    }
+}
+
+// Every command's keys are its own, and the report, on its keys, is confirmed in the status bar as
+// the other exports are.
+TEST_F(HostTest, TheReportHasKeysOfItsOwnAndItsExportIsConfirmed)
+{
+    AddWindows(*host);
+    QStringList keys;
+    for (const QAction* action : window->Menu().menu()->actions()) {
+        if (action->shortcut().isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(action->shortcut().toString())) << action->text().toStdString();
+        keys << action->shortcut().toString();
+    }
+    answers.choose(Path("plant report.pdf"));
+    Press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    EXPECT_TRUE(ReadFile(Path("plant report.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(window->findChild<QStatusBar*>()->currentMessage(), "Saved plant report.pdf");
 }
 
 // What a calculation tells: `calculated` after each that ran to its end, none after a failure.

@@ -117,7 +117,7 @@ TEST(CalcRisk, TheSteamFieldScheduleIsReportedOnlyWhenTheProjectUsesIt)
     ProjectDocument document = DefaultProject();
     document.steamField.useSchedule = true;
     const RiskReport report =
-        *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 3, 200), kDefaultHurdle);
+        *RunRiskAnalysis(MakeDrawPlan(document, RiskVariations{}, 3, 200), ProjectHurdle(document));
     ExpectOutcomeJson(schedule["npv"].toObject(), report, Outcome::ScheduleNpv);
     ExpectOutcomeJson(schedule["breakEvenPrice"].toObject(), report, Outcome::ScheduleBreakEvenPrice);
     EXPECT_NE(schedule["npv"]["p50"].toDouble(), project["npv"]["p50"].toDouble());
@@ -170,8 +170,19 @@ TEST(CalcRisk, APercentHurdleIsTheSameAsItsFraction)
     const CalcOutcome fraction = RunCalcInProcess({"--risk", "300", "--hurdle", "0.07"});
     ASSERT_EQ(percent.status, 0);
     EXPECT_EQ(percent.out, fraction.out);
+}
+
+// Without --hurdle the rates are measured against the project's discount rate, as the Value tab's.
+TEST(CalcRisk, TheHurdleIsTheDiscountRateUnlessGiven)
+{
     EXPECT_EQ(RunCalcInProcess({"--risk", "300"}).out,
-              RunCalcInProcess({"--risk", "300", "--seed", "1", "--hurdle", "10%"}).out);
+              RunCalcInProcess({"--risk", "300", "--seed", "1", "--hurdle", "8%"}).out);
+    const CalcOutcome other = RunCalcInProcess({"--risk", "300", "--set", "discountRate=0.12"});
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(JsonOf(other.out)["hurdle"].toDouble(), 0.12);
+    const CalcOutcome bad = RunCalcInProcess({"--risk", "300", "--set", "discountRate=abc"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err, "") << "a message on standard error";
 }
 
 TEST(CalcRisk, ALimitThatIsNoNumberFailsAsTheWindowReportsIt)

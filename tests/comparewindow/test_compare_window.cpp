@@ -153,6 +153,53 @@ TEST_F(CompareTest, OpensRenamesAndRemovesTheSelectedPin)
     EXPECT_EQ(table.columnCount(), 1);
 }
 
+// With a system font half as large again the chart's axis title still fits beside its axis, on
+// more lines where it must, at the window's size on a 1024 x 600 screen.
+TEST_F(CompareTest, TheChartsAxisTitleFitsItsAxisInTheFontInUse)
+{
+    struct FontKept {
+        ~FontKept() { QApplication::setFont(font); }
+        const QFont font = QApplication::font();
+    } kept;
+    QFont larger = kept.font;
+    larger.setPointSizeF(kept.font.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    Pin(QString("Base"));
+    CompareWindow& compare = Compare();
+    compare.resize(900, 540);
+    auto* chart = compare.findChild<QCustomPlot*>("cumulativeChart");
+    chart->replot();
+    const QFontMetrics metrics(chart->yAxis->labelFont());
+    for (const QString& line : chart->yAxis->label().split('\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), chart->axisRect()->height()) << line.toStdString();
+    EXPECT_EQ(chart->yAxis->label().replace('\n', ' '), "Cumulative cash flow (M USD)");
+}
+
+// The table is one stop of the Tab chain (the arrows move within it), the chart is described in
+// words, and Escape or Ctrl+W closes the window.
+TEST_F(CompareTest, TheKeyboardAndAScreenReaderReachEveryPart)
+{
+    Pin(QString("Base"));
+    Type("Edit9", "80");
+    Pin(QString("Bigger"));
+    CompareWindow& compare = Compare();
+    testing::ShowActive(compare);
+    testing::ExpectOneTabStop(Table(compare));
+
+    const QString description = compare.findChild<QCustomPlot*>("cumulativeChart")->accessibleDescription();
+    EXPECT_TRUE(description.startsWith("Cumulative cash flow in M USD by year")) << description.toStdString();
+    EXPECT_TRUE(description.contains("Base ends at ")) << description.toStdString();
+    EXPECT_TRUE(description.contains("; Bigger ends at ")) << description.toStdString();
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        Compare();
+        testing::ShowActive(compare);
+        ASSERT_TRUE(compare.isVisible());
+        Press(keys);
+        EXPECT_FALSE(compare.isVisible()) << keys.toString().toStdString();
+    }
+}
+
 TEST_F(CompareTest, TwentyPinsScrollAndKeepTheirWidth)
 {
     host->amendDocument([](ProjectDocument& document) {

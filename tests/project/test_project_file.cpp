@@ -23,7 +23,7 @@ namespace {
 // The default project as docs/project-format.md shows it.
 constexpr const char* kDefaultFile = R"({
   "format": "ventaro-project",
-  "version": 4,
+  "version": 5,
   "investmentMUSDPerMW": {"min": "4", "max": "5.5", "position": 0, "value": "4"},
   "omCostUSDPerKWh": {"min": "0.008", "max": "0.01", "position": 0, "value": "0.008"},
   "electricityPriceUSDPerKWh": {"min": "0.09", "max": "0.1", "position": 0, "value": "0.09"},
@@ -89,6 +89,16 @@ ProjectDocument ChangedProject()
     document.steamField.wellCost = WellCostSource::Depth;
     document.steamField.costCoefficients = {"0.3", "1e3", "5e5"};
     document.steamField.useSchedule = true;
+    document.finance = FinanceSettings{};
+    document.finance->inflationRate = "2.5e-2";
+    document.finance->lossTreatment = LossTreatment::CarriedForward;
+    document.finance->depreciation = DepreciationKind::Macrs20;
+    document.finance->makeUp = MakeUpTreatment::Capitalized;
+    document.finance->credit = CreditKind::Ptc;
+    document.finance->ptcIndexed = false;
+    document.finance->debt = DebtKind::Dscr;
+    document.finance->tenorYears = "\"12\"";
+    document.finance->repayment = Repayment::EqualPrincipal;
     return document;
 }
 
@@ -129,7 +139,7 @@ TEST(ProjectFile, MissingKeysKeepTheBaseAndNumbersStandForTheirShortestText)
 TEST(ProjectFile, VersionOneFileOpensUnchangedWithTheDefaultDiscounting)
 {
     std::string versionOne = kDefaultFile;
-    versionOne.replace(versionOne.find("\"version\": 4"), 12, "\"version\": 1");
+    versionOne.replace(versionOne.find("\"version\": 5"), 12, "\"version\": 1");
     versionOne.erase(versionOne.find(",\n  \"discountRate\""), std::string::npos);
     versionOne += "\n}\n";
     ProjectDocument base = ChangedProject();
@@ -139,6 +149,7 @@ TEST(ProjectFile, VersionOneFileOpensUnchangedWithTheDefaultDiscounting)
     expected.discountRate = base.discountRate;  // a key the file leaves out keeps the base's
     expected.discounting = base.discounting;
     expected.steamField = base.steamField;
+    expected.finance = base.finance;
     EXPECT_TRUE(*read.document == expected);
     EXPECT_TRUE(*ParseProject(QByteArray::fromStdString(versionOne), "old.ventaro").document == DefaultProject());
 }
@@ -147,7 +158,7 @@ TEST(ProjectFile, VersionOneFileOpensUnchangedWithTheDefaultDiscounting)
 TEST(ProjectFile, VersionTwoFileOpensUnchangedWithTheDefaultSteamField)
 {
     std::string versionTwo = kDefaultFile;
-    versionTwo.replace(versionTwo.find("\"version\": 4"), 12, "\"version\": 2");
+    versionTwo.replace(versionTwo.find("\"version\": 5"), 12, "\"version\": 2");
     versionTwo.erase(versionTwo.find(",\n  \"steamField\""), std::string::npos);
     versionTwo += "\n}\n";
     const ProjectReadResult read = ParseProject(QByteArray::fromStdString(versionTwo), "old.ventaro");
@@ -164,6 +175,22 @@ TEST(ProjectFile, SteamFieldMembersAreOptional)
     expected.steamField.declineRate = "0.08";
     expected.steamField.decline = DeclineKind::Harmonic;
     EXPECT_TRUE(*read.document == expected);
+}
+
+// The finance object's presence is the project's use of the finance view; its members are optional.
+TEST(ProjectFile, FinanceMembersAreOptionalAndTheObjectMarksItsUse)
+{
+    const ProjectReadResult read = ParseProject(
+        R"({"finance": {"inflationRate": 0.02, "debt": "share", "ptcIndexed": false, "note": 1}})", "p.ventaro");
+    ASSERT_TRUE(read.document) << read.error.message.toStdString();
+    ProjectDocument expected = DefaultProject();
+    expected.finance = FinanceSettings{};
+    expected.finance->inflationRate = "0.02";
+    expected.finance->debt = DebtKind::Share;
+    expected.finance->ptcIndexed = false;
+    EXPECT_TRUE(*read.document == expected);
+    EXPECT_FALSE(ParseProject(R"({"capacityMW": "80"})", "p.ventaro").document->finance);
+    EXPECT_TRUE(ParseProject(R"({"finance": {}})", "p.ventaro").document->finance == FinanceSettings{});
 }
 
 TEST(ProjectFile, HandWrittenFileNeedsNoFormatLine)
@@ -207,8 +234,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
         RefusedFile{"OtherFormat", R"({"format": "other"})",
                     R"(not a Ventaro project (it has no "format": "ventaro-project"))"},
-        RefusedFile{"NewerVersion", Valid(R"("version": 5)"),
-                    "format version 5 is newer than this program reads (4)"},
+        RefusedFile{"NewerVersion", Valid(R"("version": 6)"),
+                    "format version 6 is newer than this program reads (5)"},
+        RefusedFile{"FinanceNotAnObject", Valid(R"("finance": "none")"), R"("finance" must be an object)"},
+        RefusedFile{"FinanceUnknownWord", Valid(R"("finance": {"depreciation": "macrs3"})"),
+                    R"("finance.depreciation": Tax depreciation: one of none, straightLine, macrs5, macrs7, macrs15, macrs20, not 'macrs3')"},
+        RefusedFile{"FinanceIndexedAsNumber", Valid(R"("finance": {"ptcIndexed": 1})"),
+                    R"("finance.ptcIndexed" must be true or false)"},
+        RefusedFile{"FinanceRateAsList", Valid(R"("finance": {"interestRate": [7]})"),
+                    R"("finance.interestRate" must be a text or a number)"},
         RefusedFile{"SteamFieldNotAnObject", Valid(R"("steamField": 5)"), R"("steamField" must be an object)"},
         RefusedFile{"SteamFieldUnknownDecline", Valid(R"("steamField": {"decline": "linear"})"),
                     R"("steamField.decline" must be one of "exponential", "harmonic", "hyperbolic")"},
@@ -317,6 +351,22 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"SteamFieldScheduleSwitchUnknownWord", {"steamField.useSchedule=yes"}, nullptr,
                 R"("steamField.useSchedule" must be true or false)"},
         Setting{"SteamFieldUnknownMember", {"steamField.q0=5"}, nullptr, R"(unknown key "steamField.q0")"},
+        Setting{"FinanceMember", {"finance.tenorYears=12"},
+                [](ProjectDocument& d) {
+                    d.finance = FinanceSettings{};
+                    d.finance->tenorYears = "12";
+                },
+                ""},
+        Setting{"FinanceChoiceAndFlag", {"finance.debt=dscr", "finance.ptcIndexed=false"},
+                [](ProjectDocument& d) {
+                    d.finance = FinanceSettings{};
+                    d.finance->debt = DebtKind::Dscr;
+                    d.finance->ptcIndexed = false;
+                },
+                ""},
+        Setting{"FinanceUnknownWord", {"finance.repayment=bullet"}, nullptr,
+                R"("finance.repayment": Repayment: one of annuity, equalPrincipal, not 'bullet')"},
+        Setting{"FinanceUnknownMember", {"finance.equityShare=0.4"}, nullptr, R"(unknown key "finance.equityShare"; did you mean finance.debtShare?)"},
         Setting{"SteamFieldWholeObject", {"steamField=5"}, nullptr, R"("steamField" must be an object)"},
         // An unknown key names the known one that starts as it does, or the nearest by a few edits.
         Setting{"UnknownKey", {"capacity=80"}, nullptr, R"(unknown key "capacity"; did you mean capacityMW?)"},

@@ -3,6 +3,7 @@
 // the command line without a display, with ventaro-calc's exit status.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -75,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReportCase{"NoPins", 0, "55", 1,
                    {"Capacity (MW)", "Internal Rate of Return 8.63 percent", "Total investment 220 M USD",
-                    "Net present value at 8 %, end-of-year (M USD): 10.57", "Exploration cycle 16 years",
-                    "Solid blue bars", "No scenario is pinned in this project."}},
+                    "Exploration cycle 16 years", "Solid blue bars", "Cumulative cash flow", "Payback 15.40 years",
+                    "No scenario is pinned in this project."}},
         // Five cases to a page: seven pins take two pages after the first.
         ReportCase{"SevenPins", 7, "55", 3,
                    {"Pinned scenarios: 7, compared on the following pages, 5 to a page.",
@@ -85,6 +86,52 @@ INSTANTIATE_TEST_SUITE_P(
                    {"The calculation stopped: 'abc' is not a valid floating point value",
                     "No cash-flow chart: the calculation stopped."}}),
     RowName<ReportCase>);
+
+// The investor figures as a table, a row a figure and a column a flow, and a part for the steam
+// field with the schedule's column beside them when the project uses the schedule; each row read as
+// pdftotext lays it out.
+struct FiguresCase {
+    std::string name;
+    bool useSchedule;
+    int pages;
+    std::vector<const char*> rows;  // patterns, each on one line of the text
+    bool steamFieldPart;
+};
+
+class FigureTables : public ReportTest, public ::testing::WithParamInterface<FiguresCase> {};
+
+TEST_P(FigureTables, HoldEveryFigureByFlow)
+{
+    ProjectDocument document = DefaultProject();
+    document.steamField.useSchedule = GetParam().useSchedule;
+    const QString path = Path("report.pdf");
+    ASSERT_EQ(WriteReport(path, ReportOf("plant.ventaro", QDate(2024, 5, 17), document), QPageSize::A4), std::nullopt);
+    const QString text = PdfText(path);
+    EXPECT_EQ(Pages(text), GetParam().pages);
+    for (const char* row : GetParam().rows)
+        EXPECT_TRUE(text.contains(QRegularExpression(row))) << row << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains(QRegularExpression("^\\f? *Steam field$", QRegularExpression::MultilineOption)),
+              GetParam().steamFieldPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, FigureTables,
+    ::testing::Values(
+        FiguresCase{"Uniform", false, 1,
+                    {R"(Without new\s+With one exploration)",
+                     R"(Rate of return, after tax \(per year\) +8\.63 % +7\.86 %)",
+                     R"(NPV at 8 %, end-of-year \(M USD\) +10\.57 +-2\.40)",
+                     R"(Payback, end-of-year \(years\) +15\.40 +16\.61)",
+                     R"(Profitability index at 8 %, end-of-year +1\.068 +0\.984)",
+                     R"(Levelised cost at 8 %, end-of-year, +0\.0605 +—)"},
+                    false},
+        FiguresCase{"Schedule", true, 2,
+                    {R"(Steam-field)", R"(NPV at 8 %, end-of-year \(M +10\.57 +-2\.40 +3\.81)",
+                     R"(Closest uniform campaign +3 wells every 5 years: short in 1 year)",
+                     R"(Fewest wells never short +\d+ wells every \d+ years: never short)",
+                     R"(Initial production wells +13)", R"(last column values the project flow)"},
+                    true}),
+    RowName<FiguresCase>);
 
 struct PageCase {
     std::string name;

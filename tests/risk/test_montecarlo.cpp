@@ -20,6 +20,9 @@
 namespace ventaro {
 namespace {
 
+// The hurdle these runs measure against: any rate near the project's does.
+constexpr double kHurdle = 0.1;
+
 // A run of the default project with every input varied (the capacity factor uniformly).
 struct RiskRequest {
     ProjectDocument document = DefaultProject();
@@ -44,7 +47,7 @@ RiskReport Analyse(const RiskRequest& request, int threads)
 {
     RunControl control;
     control.threads = threads;
-    std::optional<RiskReport> report = RunRiskAnalysis(PlanOf(request), kDefaultHurdle, control);
+    std::optional<RiskReport> report = RunRiskAnalysis(PlanOf(request), kHurdle, control);
     EXPECT_TRUE(report.has_value());
     return report ? std::move(*report) : RiskReport{};
 }
@@ -289,7 +292,7 @@ TEST(MonteCarlo, ACancelledRunGivesNothing)
     std::atomic<int> asked{0};
     RunControl control;
     control.cancelled = [&asked] { return ++asked > 5; };
-    EXPECT_FALSE(RunRiskAnalysis(PlanOf(Request(5000)), kDefaultHurdle, control).has_value());
+    EXPECT_FALSE(RunRiskAnalysis(PlanOf(Request(5000)), kHurdle, control).has_value());
 }
 
 TEST(MonteCarlo, ProgressRisesToTheCount)
@@ -301,7 +304,7 @@ TEST(MonteCarlo, ProgressRisesToTheCount)
         EXPECT_EQ(total, 500);
         reported.push_back(done);
     };
-    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), kDefaultHurdle, control)
+    ASSERT_TRUE(RunDraws(MakeDrawPlan(DefaultProject(), RiskVariations{}, 1, 500), kHurdle, control)
                     .has_value());
     ASSERT_FALSE(reported.empty());
     for (size_t i = 1; i < reported.size(); ++i) EXPECT_GT(reported[i], reported[i - 1]);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -23,6 +25,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -221,6 +224,32 @@ TEST_F(RiskWindowTest, OffersTheSchedulesOutcomesOnlyWhileTheProjectUsesIt)
     EXPECT_EQ(items(), uniform);
     EXPECT_LT(box->currentIndex(), 3);
     EXPECT_TRUE(note->text().contains("which the steam field does not change"));
+}
+
+// The finance view's equity rate and minimum DSCR are offered while the project uses it, after the
+// schedule's where both are used; shown, the equity's rate is the project column's and the
+// target DSCR is the DSCR's threshold.
+TEST_F(RiskWindowTest, OffersTheFinanceOutcomesWhileTheProjectUsesThem)
+{
+    auto* box = find<QComboBox>("metricBox");
+    host_->amendDocument([](ProjectDocument& document) {
+        document.finance = FinanceSettings{};
+        document.finance->debt = DebtKind::Share;
+    });
+    ASSERT_EQ(box->count(), 5);
+    EXPECT_EQ(box->itemText(3), "Equity rate of return, real (finance view)");
+    UseSchedule(true);
+    ASSERT_EQ(box->count(), 7);
+    EXPECT_EQ(box->itemText(4), "Break-even price on the steam-field schedule");
+    UseSchedule(false);
+    RunDraws(100);
+    box->setCurrentIndex(4);
+    EXPECT_EQ(window_->ShownMetric(), Metric::MinDSCR);
+    EXPECT_NE(cell(1, 0), "n/a");
+    EXPECT_EQ(cell(1, 1), "n/a");  // no DSCR after exploration
+    EXPECT_EQ(find<QTableWidget>("resultsTable")->verticalHeaderItem(4)->text(), "Reaching 1.300");
+    host_->amendDocument([](ProjectDocument& document) { document.finance.reset(); });
+    EXPECT_EQ(box->count(), 3);
 }
 
 // A run made before the project asked for the schedule has none of its figures to show.
@@ -493,6 +522,44 @@ TEST_F(RiskWindowTest, ComboBoxesAreNamedAfterTheirRows)
 
 // The status line is read as its text, so a screen reader hears the run's outcome: a label without
 // a name of its own announces each change of its text.
+// The hurdle is the project's discount rate, followed until the user types one, and the window says which.
+TEST_F(RiskWindowTest, TheHurdleFollowsTheDiscountRateUntilTyped)
+{
+    auto* hurdle = find<QDoubleSpinBox>("hurdleBox");
+    auto* source = find<QLabel>("hurdleSource");
+    const auto discountRate = [this](const char* rate) {
+        host_->amendDocument([rate](ProjectDocument& document) { document.discountRate = rate; });
+    };
+    EXPECT_EQ(hurdle->value(), 8);
+    discountRate("0.0825");
+    EXPECT_EQ(hurdle->value(), 8.25);
+    EXPECT_EQ(source->text(), "the discount rate");
+    RunDraws(100);
+    EXPECT_EQ(window_->Report()->hurdle, 0.0825);
+    EXPECT_TRUE(find<QLabel>("statusLabel")->text().contains("hurdle 8.25 %, the discount rate"))
+        << find<QLabel>("statusLabel")->text().toStdString();
+
+    hurdle->setFocus();
+    QTest::keyClick(hurdle, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(hurdle, "10");
+    discountRate("0.05");
+    EXPECT_EQ(hurdle->value(), 10);
+    EXPECT_EQ(source->text(), "typed; the discount rate is 0.05");
+    RunDraws(100);
+    EXPECT_EQ(window_->Report()->hurdle, 0.1);
+    EXPECT_TRUE(find<QLabel>("statusLabel")->text().contains("hurdle 10.00 %, typed"));
+}
+
+// Its size goes where the recent projects go, not to a folder named after no organisation.
+TEST_F(RiskWindowTest, KeepsItsSizeInTheOneSettingsFile)
+{
+    window_->close();
+    const QDir folder(settingsDir_.path());
+    EXPECT_TRUE(QSettings(folder.filePath("ventaro/ventaro.conf"), QSettings::IniFormat)
+                    .contains("riskWindow/geometry"));
+    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"ventaro"});
+}
+
 TEST_F(RiskWindowTest, TheStatusLineIsReadAsItsText)
 {
     RunDraws(100);
@@ -547,6 +614,72 @@ TEST_F(RiskWindowTest, FitsASmallScreenAndKeepsItsSize)
     window_->close();
     const RiskWindow again([this] { return form_.CurrentDocument(); });
     EXPECT_EQ(again.size(), QSize(900, 500));
+}
+
+// With a system font half as large again, the window still fits a 1024 x 600 screen and every text
+// is whole: the Show box's choice, the results table's headers, the tornado's and the
+// distribution's texts and legends.
+class LargerFontTest : public RiskWindowTest {
+protected:
+    void SetUp() override
+    {
+        QFont larger = font_;
+        larger.setPointSizeF(font_.pointSizeF() * 1.5);
+        QApplication::setFont(larger);
+        RiskWindowTest::SetUp();
+    }
+    void TearDown() override { QApplication::setFont(font_); }
+
+    // Every text and legend entry of the chart within the part of it that is drawn.
+    static void ExpectWhole(QCustomPlot& plot)
+    {
+        plot.replot();
+        const QRect shown = plot.rect();
+        for (int i = 0; i < plot.itemCount(); ++i) {
+            const auto* text = qobject_cast<QCPItemText*>(plot.item(i));
+            if (!text) continue;
+            const QRectF box = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+            const QRect room = text->clipToAxisRect() ? plot.axisRect()->rect() : shown;
+            EXPECT_TRUE(QRectF(room).adjusted(-1, -1, 1, 1).contains(box))
+                << plot.objectName().toStdString() << ": " << text->text().toStdString();
+        }
+        for (int i = 0; i < plot.legend->elementCount(); ++i) {
+            const QCPLayoutElement* entry = plot.legend->elementAt(i);
+            EXPECT_TRUE(shown.contains(entry->outerRect())) << plot.objectName().toStdString() << ": legend entry " << i;
+            EXPECT_GE(entry->outerRect().width(), entry->minimumOuterSizeHint().width())
+                << plot.objectName().toStdString() << ": legend entry " << i;
+        }
+    }
+
+    const QFont font_ = QApplication::font();
+};
+
+TEST_F(LargerFontTest, EveryTextIsWholeInAWindowThatFitsASmallScreen)
+{
+    EXPECT_LE(window_->minimumSizeHint().width(), 1024 - 16);
+    EXPECT_LE(window_->minimumSizeHint().height(), 600 - 48);
+    window_->resize(window_->minimumSizeHint());
+    RunDraws(1000);
+    QTest::qWait(200);  // the charts are laid out again for the size they settle at
+
+    auto* box = find<QComboBox>("metricBox");
+    for (int item = 0; item < box->count(); ++item) {
+        box->setCurrentIndex(item);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText())) << box->currentText().toStdString();
+    }
+    box->setCurrentIndex(0);
+
+    const QHeaderView* header = find<QTableWidget>("resultsTable")->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+
+    ExpectWhole(*find<QCustomPlot>("tornadoChart"));
+    find<QTabWidget>("chartTabs")->setCurrentIndex(1);
+    QTest::qWait(200);
+    ExpectWhole(*find<QCustomPlot>("distributionChart"));
 }
 
 // Before the first run each chart says what to do; after one, the distribution marks P10, P50
@@ -669,8 +802,9 @@ TEST_P(MetricShown, InTheTableTheChartsAndTheTornadosOrder)
 
     auto* tornado = find<QCustomPlot>("tornadoChart");
     const auto ticks = qSharedPointerCast<QCPAxisTickerText>(tornado->yAxis->ticker())->ticks();
-    QStringList shownOrder;  // top row first
-    for (auto tick = ticks.constEnd(); tick != ticks.constBegin();) shownOrder << (--tick).value().section('\n', 0, 0);
+    QStringList shownOrder;  // top row first; a caption is the input's name, on one line or more, and its range
+    for (auto tick = ticks.constEnd(); tick != ticks.constBegin();)
+        shownOrder << (--tick).value().section('\n', 0, -2).replace('\n', ' ');
     QStringList expectedOrder;
     for (const TornadoRow& row : SortedBySwing(report.tornado.rows, outcome)) expectedOrder << RiskInputLabel(row.input);
     EXPECT_EQ(shownOrder, expectedOrder);
@@ -692,7 +826,7 @@ INSTANTIATE_TEST_SUITE_P(
     Metrics, MetricShown,
     ::testing::Values(
         MetricCase{"ProjectRate", 0, Metric::RateOfReturn, "projectRate", RateKind::Project, PercentText,
-                   "Rate of return (%)", "Project rate of return (%)", "Hurdle 10.00 %"},
+                   "Rate of return (%)", "Project rate of return (%)", "Hurdle 8.00 %"},
         MetricCase{"ProjectNpv", 1, Metric::Npv, "projectRate", RateKind::Project, Money,
                    "NPV at 8 %, end-of-year (M USD)", "Project NPV at 8 %, end-of-year (M USD)", "NPV 0"},
         MetricCase{"ExplorationNpv", 1, Metric::Npv, "explorationRate", RateKind::Exploration, Money,
@@ -751,7 +885,7 @@ TEST_F(RiskWindowTest, TheReportSummarisesTheLastRunOfItsProject)
         return PdfText(dir.filePath(name));
     };
     const QString text = reportText("report.pdf");
-    EXPECT_TRUE(text.contains("Monte Carlo over 500 draws, seed 4, hurdle 10.00 %")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Monte Carlo over 500 draws, seed 4, hurdle 8.00 %")) << text.toStdString();
     for (const RateKind kind : {RateKind::Project, RateKind::Exploration}) {
         const RateStatistics& s = StatisticsOf(report, kind);
         EXPECT_TRUE(text.contains(QString("P10 %1, P50 %2, P90 %3, mean %4; %5 of the draws reach the hurdle, %6")

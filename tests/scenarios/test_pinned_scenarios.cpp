@@ -2,6 +2,8 @@
 // a file without them unchanged, refused lists named, and the comparison's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -81,7 +83,7 @@ TEST(PinnedScenarios, ComeAfterTheProjectsKeysWhichAreWrittenAsWithoutThem)
 TEST(PinnedScenarios, AVersionTwoFileOpensUnchanged)
 {
     std::string versionTwo = SerializeProject(DefaultProject()).toStdString();
-    versionTwo.replace(versionTwo.find("\"version\": 4"), 12, "\"version\": 2");
+    versionTwo.replace(versionTwo.find("\"version\": 5"), 12, "\"version\": 2");
     const ProjectReadResult read = ParseProject(QByteArray::fromStdString(versionTwo), "old.ventaro");
     ASSERT_TRUE(read.document) << read.error.message.toStdString();
     EXPECT_TRUE(*read.document == DefaultProject());
@@ -148,11 +150,37 @@ TEST(Comparison, MarksTheInputsThatDifferFromTheFirstCase)
         if (row.label == "Capacity (MW)") {
             EXPECT_EQ(row.texts[2], "eighty");
         }
-        if (row.label == "Construction-year sliders (0 most, 16 least)") {
-            EXPECT_EQ(row.texts[0], "16 14 14 3 0 3");
-        }
     }
 }
+
+// The construction years as shares of the investment, in percent, not as slider positions.
+struct ShareCase {
+    std::string name;
+    int years;
+    std::array<int, 8> sliders;
+    const char* shares;
+};
+class ConstructionShareTexts : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(ConstructionShareTexts, AreEachYearsPercentOfTheInvestment)
+{
+    PinnedScenario pin{"A", DefaultProject()};
+    pin.inputs.constructionYears = GetParam().years;
+    pin.inputs.yearSliders = GetParam().sliders;
+    const std::vector<ComparedRow> rows = InputRows({pin});
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const ComparedRow& r) {
+        return r.label == "Construction-year shares (% of the investment)";
+    });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->texts[0], GetParam().shares);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comparison, ConstructionShareTexts,
+    ::testing::Values(ShareCase{"SixYears", 6, {16, 14, 14, 3, 0, 3, 16, 16}, "1.9 5.8 5.8 26.9 32.7 26.9"},
+                      ShareCase{"SevenYears", 7, {16, 14, 14, 3, 0, 3, 16, 0}, "1.9 5.7 5.7 26.4 32.1 26.4 1.9"},
+                      ShareCase{"NoYearWeighs", 6, {17, 17, 17, 17, 17, 17, 0, 0}, "n/a"}),
+    RowName<ShareCase>);
 
 TEST(Comparison, ACaseThatNoLongerCalculatesShowsItsMessageAndNoFigures)
 {

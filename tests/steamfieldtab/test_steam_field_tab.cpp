@@ -217,9 +217,10 @@ TEST_F(SteamFieldTabTest, YearlyTableShowsAndCopiesEveryYear)
     // Wide enough for every column, the shortfall's too, where the screen has the room.
     QApplication::processEvents();
     const QHeaderView& header = *table->table().horizontalHeader();
-    if (header.length() + 60 < table->screen()->availableGeometry().width())
+    if (header.length() + 60 < table->screen()->availableGeometry().width()) {
         EXPECT_LE(header.sectionViewportPosition(header.count() - 1) + header.sectionSize(header.count() - 1),
                   table->table().viewport()->width());
+    }
     QTest::mouseClick(table->findChild<QPushButton*>("CopyTable"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(SteamFieldTable(schedule, '\t')));
     table->close();

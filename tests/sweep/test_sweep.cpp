@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DecimalSteps.h"
 #include "ProjectFile.h"
 #include "SweepRunner.h"
+#include "SweepTable.h"
 #include "TestRows.h"
 
 namespace ventaro {
@@ -116,15 +120,21 @@ TEST_P(SweptInputTest, IsLaidAsABatchLineLaysItsKey)
     const std::string text = input.wholeNumber ? "7" : "0.125";
     ProjectDocument swept = DefaultProject();
     LaySweptText(swept, input, text);
-    const QJsonValue value = input.row || input.text ? QJsonValue(QString::fromStdString(text)) : QJsonValue(7);
-    const ProjectReadResult batch = OverlayProject(QJsonObject{{input.key, value}}, DefaultProject(), "line 1");
+    const QJsonValue value = IsConstructionYears(input) ? QJsonValue(7) : QJsonValue(QString::fromStdString(text));
+    const QJsonObject line = input.financeKey ? QJsonObject{{"finance", QJsonObject{{input.financeKey, value}}}}
+                                              : QJsonObject{{input.key, value}};
+    const ProjectReadResult batch = OverlayProject(line, DefaultProject(), "line 1");
     ASSERT_TRUE(batch.document) << batch.error.message.toStdString();
     EXPECT_EQ(swept, *batch.document);
     EXPECT_EQ(SweptText(swept, input), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInput, SweptInputTest, ::testing::ValuesIn(SweepInputs()),
-                         [](const ::testing::TestParamInfo<SweepInput>& info) { return std::string(info.param.key); });
+                         [](const ::testing::TestParamInfo<SweepInput>& info) {
+                             std::string name = info.param.key;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // Bit for bit, NaNs included.
 bool SameCells(const std::vector<SweepCell>& a, const std::vector<SweepCell>& b)
@@ -161,7 +171,7 @@ TEST_F(SweepRunTest, TheSameCellsWhateverTheThreadsAndEachAsItsOwnRun)
     for (int64_t index = 0; index < plan.CellCount(); ++index) {
         ProjectDocument document = plan.document;
         plan.LayCell(index, document);
-        EXPECT_TRUE(SameCells({one[static_cast<std::size_t>(index)]}, {CellOf(RunScenario(document))})) << index;
+        EXPECT_TRUE(SameCells({one[static_cast<std::size_t>(index)]}, {CellOf(RunScenario(document), document)})) << index;
         failed += !one[static_cast<std::size_t>(index)].error.empty();
     }
     EXPECT_GT(failed, 0u);
@@ -200,6 +210,68 @@ TEST_F(SweepRunTest, ProgressRisesToTheWhole)
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_EQ(reported.back(), 276);
+}
+
+// Streamed, the rows come out as the kept cells' rows, in cell order, however the threads finish
+// and however the blocks are joined into pieces.
+TEST_F(SweepRunTest, StreamedRowsAreTheKeptCellsRowsInOrder)
+{
+    const SweepSlice slice{13, 250};
+    const std::vector<SweepCell> kept = Run(1, slice);
+    const QByteArray expected =
+        SweepRows(plan, slice.begin, kept.data(), kept.data() + kept.size(), SweepTableFormat::Csv);
+    const auto format = [this](int64_t first, const SweepCell* begin, const SweepCell* end) {
+        return SweepRows(plan, first, begin, end, SweepTableFormat::Csv).toStdString();
+    };
+    for (const int threads : {1, 5, 16})
+        for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{1} << 16}) {
+            std::string streamed;
+            std::vector<int64_t> reported;
+            SweepControl control;
+            control.threads = threads;
+            control.progress = [&reported](int64_t done, int64_t) { reported.push_back(done); };
+            EXPECT_TRUE(StreamSweep(
+                plan, slice, control, format,
+                [&streamed](const std::string& piece) {
+                    streamed += piece;
+                    return true;
+                },
+                pieceBytes));
+            EXPECT_EQ(streamed, expected.toStdString()) << threads << " threads, pieces of " << pieceBytes;
+            EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+            EXPECT_EQ(reported.back(), slice.end - slice.begin);
+        }
+}
+
+TEST_F(SweepRunTest, AStreamEndsWhenItsWriterFailsOrItIsCancelled)
+{
+    // 313 blocks of 8 cells, of which the third waits until the writer has failed: the worker
+    // must then stop long before the end.
+    const SweepPlan large = MakeSweepPlan(DefaultProject(), {{"electricityPriceUSDPerKWh", "0.05", "0.15", 50},
+                                                             {"capacityMW", "20", "120", 50}});
+    std::atomic<bool> failed{false};
+    std::atomic<int> formatted{0};
+    const auto format = [&](int64_t first, const SweepCell*, const SweepCell*) {
+        while (first >= 16 && !failed) std::this_thread::yield();
+        ++formatted;
+        return std::string("row\n");
+    };
+    int pieces = 0;
+    SweepControl control;
+    control.threads = 1;
+    const auto failsAtTheSecond = [&](const std::string&) {
+        failed = ++pieces == 2;
+        return !failed;
+    };
+    EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format, failsAtTheSecond, 1));
+    EXPECT_EQ(pieces, 2);
+    EXPECT_LT(formatted.load(), 313 / 2);
+
+    std::atomic<int> asked{0};
+    control.threads = 4;
+    control.cancelled = [&asked] { return ++asked > 6; };
+    failed = true;
+    EXPECT_FALSE(StreamSweep(large, WholeGrid(large), control, format, [](const std::string&) { return true; }));
 }
 
 TEST(SweepMemory, AGridThatWouldNotFitIsRefusedWithItsEstimate)

@@ -1,9 +1,12 @@
 // The sweep window as a user drives it: opened by its keys, ranges typed, Run and Cancel pressed,
 // a cell double-clicked; its heat map read back through QCustomPlot's API.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include "SweepRunner.h"
 #include "SweepWindow.h"
 #include "TestRows.h"
+#include "accessibility/ScreenReaderEvents.h"
 #include "files/ProjectSession.h"
 
 namespace ventaro {
@@ -103,10 +107,99 @@ TEST_F(SweepWindowTest, OpensOnItsKeysAndDrawsTheProjectsGridAsAHeatMapWithALabe
     EXPECT_EQ(map->data()->keyRange(), QCPRange(4, 5.5));
     EXPECT_EQ(map->data()->valueRange(), QCPRange(0.17, 0.51));
     ASSERT_NE(map->colorScale(), nullptr);
-    EXPECT_EQ(map->colorScale()->axis()->label(), "Rate of return of the project, fraction per year");
+    EXPECT_EQ(map->colorScale()->axis()->label(), "Rate of return of the project, %");
     EXPECT_TRUE(Part<QCustomPlot>("sweepChart")->accessibleDescription().startsWith(
-        "Rate of return of the project, fraction per year over Investment, M USD per MW from 4 to 5.5 in 21 steps "
+        "Rate of return of the project, % over Investment, M USD per MW from 4 to 5.5 in 21 steps "
         "and Tax rate, fraction from 0.17 to 0.51 in 21 steps: from "));
+}
+
+// Each combo box is heard by its caption, its choice apart as its value.
+TEST_F(SweepWindowTest, ComboBoxesAreNamedByTheirCaptions)
+{
+    for (const auto& [box, name] : {std::pair{"input1", "First input"}, std::pair{"input2", "Second input"},
+                                    std::pair{"metricBox", "Metric"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Part<QComboBox>(box));
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+        EXPECT_EQ(accessible->text(QAccessible::Value), Part<QComboBox>(box)->currentText());
+    }
+}
+
+// The scale is viridis: dark violet to yellow, its lightness rising all the way, so the order of
+// the figures reads in any colour vision and in grey. Rates read in percent, as elsewhere.
+TEST_F(SweepWindowTest, TheHeatMapsScaleIsPerceptuallyOrderedAndItsRatesInPercent)
+{
+    const QCPColorMap* map = Map();
+    ASSERT_NE(map, nullptr);
+    const QCPRange unit(0, 1);
+    EXPECT_EQ(map->gradient().color(0, unit), QColor(0x440154).rgb());
+    EXPECT_EQ(map->gradient().color(1, unit), QColor(0xfde725).rgb());
+    double lightness = -1;
+    for (int step = 0; step <= 50; ++step) {
+        const QColor colour = QColor::fromRgb(map->gradient().color(step / 50.0, unit));
+        // Rec. 709 luma, a stand-in for perceived lightness.
+        const double luma = 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+        EXPECT_GT(luma, lightness) << "at " << step / 50.0;
+        lightness = luma;
+    }
+    const QString description = Part<QCustomPlot>("sweepChart")->accessibleDescription();
+    EXPECT_TRUE(description.contains(QRegularExpression(": from -?\\d+\\.\\d\\d % to \\d+\\.\\d\\d %;")))
+        << description.toStdString();
+    EXPECT_TRUE(CellText(sweep_->Picture(), 0).endsWith(" %")) << CellText(sweep_->Picture(), 0).toStdString();
+}
+
+// One input: a line, and each line of the legend drawn as the line it names.
+TEST_F(SweepWindowTest, TheOneInputLegendDrawsTheLinesItNames)
+{
+    Part<QComboBox>("input2")->setCurrentIndex(0);  // (none)
+    QSignalSpy finished(sweep_, &SweepWindow::RunFinished);
+    QTest::mouseClick(Part<QPushButton>("runButton"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(60'000));
+    QCustomPlot* chart = Part<QCustomPlot>("sweepChart");
+    ASSERT_EQ(Map(), nullptr);
+    ASSERT_EQ(chart->itemCount(), 2);  // the hurdle and the project's value
+    for (int i = 0; i < chart->itemCount(); ++i) {
+        const auto* line = qobject_cast<QCPItemStraightLine*>(chart->item(i));
+        ASSERT_NE(line, nullptr);
+        int drawnAlike = 0;
+        for (int g = 0; g < chart->graphCount(); ++g) {
+            const QCPGraph* entry = chart->graph(g);
+            drawnAlike += entry->dataCount() == 0 && entry->pen() == line->pen() &&
+                          entry->lineStyle() == QCPGraph::lsLine && entry->scatterStyle().isNone();
+        }
+        EXPECT_EQ(drawnAlike, 1) << "item " << i;
+    }
+    EXPECT_EQ(chart->yAxis->label(), "Rate of return of the project, %");
+    // Ticks in percent: rates of 7 to 9 % read "7", "8", not "0.07".
+    const QVector<QString> ticks = chart->yAxis->tickVectorLabels();
+    ASSERT_FALSE(ticks.isEmpty());
+    for (const QString& tick : ticks) EXPECT_GE(tick.toDouble(), 1) << tick.toStdString();
+}
+
+// The status line is read as its text and told when it changes; the progress bar is empty between
+// runs; Escape and Ctrl+W close the window.
+TEST_F(SweepWindowTest, TheStatusLineIsReadAndTheKeysCloseTheWindow)
+{
+    auto* status = Part<QLabel>("statusLabel");
+    EXPECT_TRUE(status->accessibleName().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), status->text());
+    EXPECT_TRUE(Part<QProgressBar>("progressBar")->text().isEmpty()) << Part<QProgressBar>("progressBar")->text().toStdString();
+    int told = 0;
+    const ScreenReaderListener previous = SetScreenReaderListener([&told, status](QAccessibleEvent& event) {
+        told += event.object() == status && event.type() == QAccessible::NameChanged;
+    });
+    QCustomPlot* chart = Part<QCustomPlot>("sweepChart");
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Right);
+    SetScreenReaderListener(previous);
+    EXPECT_EQ(told, 1);
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        sweep_->show();
+        testing::ShowActive(*sweep_);
+        Part<QLineEdit>("from1")->setFocus();
+        Press(keys);
+        EXPECT_FALSE(sweep_->isVisible()) << keys.toString().toStdString();
+    }
 }
 
 TEST_F(SweepWindowTest, TheHeatMapCountsItsNaAndFailedCellsAndGreysThem)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -78,6 +79,19 @@ void ShowActive(QWidget& window)
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "window did not become active";
+}
+
+void ExpectOneTabStop(QTableWidget& table)
+{
+    table.setFocus(Qt::TabFocusReason);
+    table.setCurrentCell(0, 0);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTest::keyClick(&table, Qt::Key_Right);
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(table.currentColumn(), 1);
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &table);
+    EXPECT_FALSE(table.isAncestorOf(QApplication::focusWidget()));
 }
 
 }  // namespace ventaro::testing

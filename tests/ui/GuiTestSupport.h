@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+class QTableWidget;
 class QWidget;
 
 // Readable failure messages for Qt's strings (found by argument-dependent lookup).
@@ -60,5 +61,9 @@ void InstallGuiTestGuards();
 
 // Shows the window and makes it the active one, so that focus changes reach its fields.
 void ShowActive(QWidget& window);
+
+// A table of at least two rows and columns is one stop of the Tab chain: the arrow keys move
+// within it, Tab leaves it.
+void ExpectOneTabStop(QTableWidget& table);
 
 }  // namespace ventaro::testing

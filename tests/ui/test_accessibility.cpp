@@ -95,8 +95,9 @@ TEST_F(Accessibility, EveryFocusableControlOnEachPageHasItsOwnNameAndATip)
             EXPECT_TRUE(fresh) << what << " has the name '" << control.name.toStdString() << "' of "
                                << owner->second.toStdString();
             auto* widget = qobject_cast<QWidget*>(control.object);
-            if (widget && !qobject_cast<QTabBar*>(widget) && !qobject_cast<QTabWidget*>(widget))
+            if (widget && !qobject_cast<QTabBar*>(widget) && !qobject_cast<QTabWidget*>(widget)) {
                 EXPECT_FALSE(widget->toolTip().isEmpty()) << what << " has no tooltip";
+            }
         }
         EXPECT_GE(controls.size(), page == 0 ? 1u : 6u) << "page " << page;
     }

@@ -41,8 +41,9 @@ TEST(FocusMark, ShowsOnEveryControlTheTabKeyReaches)
             const QImage after = form.grab().toImage();
             const QRect region(focus->mapTo(&form, QPoint(-3, -3)), focus->size() + QSize(6, 6));
             const bool marked = before.copy(region) != after.copy(region);
-            if (checked.insert(NameOf(focus)).second)
+            if (checked.insert(NameOf(focus)).second) {
                 EXPECT_TRUE(marked) << NameOf(focus).toStdString() << " shows no focus";
+            }
             before = after;
         }
     }

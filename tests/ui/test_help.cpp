@@ -79,6 +79,20 @@ TEST(HelpPage, ExplainsInputsLimitsYearSlidersExplorationValueAndNotAvailable)
         EXPECT_TRUE(text.contains(words)) << words;
 }
 
+// Each page and window beyond the Project and Exploration pages has its own part, by its controls.
+TEST(HelpPage, CoversTheNewPagesAndWindowsByTheirControls)
+{
+    QTextDocument page;
+    page.setHtml(HelpDialog::pageText());
+    const QString text = page.toPlainText();
+    for (const char* words : {"Steam Field page", "Make-up policy", "Apply to Project", "Yearly Table…",
+                              "Use the yearly schedule", "Risk window", "Ctrl+R", "Show", "Export draws…",
+                              "Sweep window", "Ctrl+Shift+W", "First input", "Second input", "Metric",
+                              "Pinned scenarios and Compare", "Pin scenario…", "Ctrl+D", "Compare…", "Ctrl+M",
+                              "Report", "Export report…", "Ctrl+Shift+E"})
+        EXPECT_TRUE(text.contains(words)) << words;
+}
+
 TEST(AboutText, NamesVersionLicenceAndLibraryVersions)
 {
     QTextDocument about;

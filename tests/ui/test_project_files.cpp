@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"NotAProject", R"({"format": "spreadsheet", "capacityMW": "80"})",
                     "not a Ventaro project"},
         RefusedFile{"NoInputNamed", R"({"name": "plant"})", "not a Ventaro project"},
-        RefusedFile{"NewerVersion", R"({"format": "ventaro-project", "version": 5})", "newer"},
+        RefusedFile{"NewerVersion", R"({"format": "ventaro-project", "version": 6})", "newer"},
         RefusedFile{"PositionOutOfRange",
                     R"({"format": "ventaro-project", "yearSliderPositions": [16,14,14,3,0,3,16,17]})",
                     "yearSliderPositions"},

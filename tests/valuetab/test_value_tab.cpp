@@ -96,6 +96,14 @@ public:
         EXPECT_EQ(Cell(ValueTable::BreakEvenPrice, ValueTable::Project),
                   text(PriceText(value.breakEvenPriceUSDPerKWh)));
         EXPECT_EQ(Header(ValueTable::Npv), "NPV at " + text(DiscountBasisText(value)) + " (M USD)");
+        // The plant's own figures: the exploration's cells say so, and why.
+        for (int row : {ValueTable::LevelisedCost, ValueTable::BreakEvenPrice}) {
+            const QTableWidgetItem* cell = Table().item(row, ValueTable::Exploration);
+            ASSERT_NE(cell, nullptr) << row;
+            EXPECT_EQ(cell->text(), "—");
+            EXPECT_FALSE(cell->toolTip().isEmpty());
+            EXPECT_EQ(cell->data(Qt::AccessibleDescriptionRole).toString(), cell->toolTip());
+        }
     }
 
     MainWindowHost* host = nullptr;  // owned by the window
@@ -111,14 +119,40 @@ TEST_F(ValuePageTest, IsBuiltWhenFirstShownAfterTheExistingPages)
     ASSERT_NE(window->findChild<ValueTab*>(), nullptr);
     EXPECT_TRUE(Table().isVisible());
     ExpectFigures(Expected());
-    // Named for a screen reader as the window's fields are; the combo box by its caption's buddy.
+    // Named for a screen reader as the window's fields are; the combo box by its caption, its
+    // choice heard apart as its value.
     EXPECT_EQ(Rate().accessibleName(), "Discount rate");
     EXPECT_FALSE(Rate().toolTip().isEmpty());
-    bool captioned = false;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        captioned = captioned || (label->buddy() == &Discounting() && label->text() == "Discounting");
-    EXPECT_TRUE(captioned);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&Discounting());
+    EXPECT_EQ(box->text(QAccessible::Name), "Discounting");
+    EXPECT_EQ(box->text(QAccessible::Value), Discounting().currentText());
     EXPECT_EQ(window->size(), QSize(812, 439));
+}
+
+// Alt and the underlined letter reach each control of the page.
+TEST_F(ValuePageTest, EachControlIsReachedByItsMnemonic)
+{
+    ShowValuePage();
+    Settle();
+    Press(QKeySequence(Qt::ALT | Qt::Key_T));
+    EXPECT_EQ(QApplication::focusWidget(), &Discounting());
+    Press(QKeySequence(Qt::ALT | Qt::Key_D));
+    EXPECT_EQ(QApplication::focusWidget(), &Rate());
+    Press(QKeySequence(Qt::ALT | Qt::Key_C));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Find<QCheckBox>("DiscountedChart")->isChecked(); }));
+}
+
+// The figures are one stop of the Tab chain: the arrows move within them, Tab leaves them.
+TEST_F(ValuePageTest, TheFiguresTableIsOneTabStop)
+{
+    ShowValuePage();
+    ValueTable& table = Table();
+    testing::ExpectOneTabStop(table);
+    // Back into it by one Shift+Tab, and out by one more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &table);
+    QTest::keyClick(&table, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), &table);
 }
 
 // A calculation is shown at once on the page in front, and when the page is next shown otherwise.

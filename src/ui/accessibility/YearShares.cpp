@@ -8,7 +8,11 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include <algorithm>
+#include <vector>
+
 #include "CalcError.h"
+#include "ConstructionShares.h"
 #include "numtext.h"
 #include "accessibility/ScreenReaderEvents.h"
 
@@ -29,18 +33,24 @@ public:
 
     std::optional<YearShare> shareAt(const QAbstractSlider& slider, int position) const
     {
+        std::vector<int32_t> positions;
         int year = 0;
-        double sum = 0;
+        int duration = kAlwaysCounted;
         for (std::size_t i = 0; i < sliders_.size(); ++i) {
             if (!sliders_[i]) return std::nullopt;
-            const int shown = sliders_[i] == &slider ? position : sliders_[i]->value();
-            const bool counted = i < kAlwaysCounted || !sliders_[i]->isHidden();
-            if (counted) sum += sliders_[i]->maximum() - shown;
-            // A year past the duration spends nothing: it has no share to tell.
-            if (sliders_[i] == &slider) year = counted ? static_cast<int>(i) + 1 : -1;
+            positions.push_back(sliders_[i] == &slider ? position : sliders_[i]->value());
+            const int shown = static_cast<int>(i) + 1;
+            if (!sliders_[i]->isHidden()) duration = std::max(duration, shown);
+            if (sliders_[i] == &slider) year = shown;
         }
-        if (year <= 0 || sum <= 0) return std::nullopt;
-        YearShare share{year, 100.0 * (slider.maximum() - position) / sum, std::nullopt};
+        // A year past the duration spends nothing: it has no share to tell.
+        if (year == 0 || year > duration) return std::nullopt;
+        YearShare share{year, 0, std::nullopt};
+        try {
+            share.percent = static_cast<double>(100 * ConstructionShares(positions, duration)[year]);
+        } catch (const CalcError&) {
+            return std::nullopt;  // no year weighs anything
+        }
         if (const auto total = totalInvestment()) share.millions = *total * share.percent / 100.0;
         return share;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Each construction year's share of the investment as the year sliders and the duration set it
 // now, in percent and in M USD (the investment per MW times the capacity, as the window shows
-// them), for a screen reader and the sliders' tooltips. The calculation weighs a slider at
-// position p as 17 - p over the sum of the weights of the duration's years; the same rule here.
+// them), for a screen reader and the sliders' tooltips: the calculation's own rule,
+// ConstructionShares.
 #include <QString>
 
 #include <array>

@@ -4,14 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
+
+#include "files/UserSettings.h"
 
 namespace ventaro {
 namespace {
 
 constexpr const char* kKey = "recentProjects";
-
-QSettings UserSettings() { return QSettings(QStringLiteral("ventaro"), QStringLiteral("ventaro")); }
 
 // "&3 plant.ventaro", a "&" in the name standing for itself.
 QString EntryText(int number, const QString& path)
