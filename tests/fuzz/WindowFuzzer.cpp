@@ -605,8 +605,9 @@ private:
                                                                              : control->objectName());
         if (auto* field = qobject_cast<QLineEdit*>(control)) {
             // A third of the time what it held when first seen, so that runs go on with good inputs.
-            const QString typed = fromPool ? text : firstTexts_.value(field->objectName() + where, field->text());
-            firstTexts_.insert(field->objectName() + where, firstTexts_.value(field->objectName() + where, field->text()));
+            const QString seen = where + " " + field->objectName();
+            if (!firstTexts_.contains(seen)) firstTexts_.insert(seen, field->text());
+            const QString typed = fromPool ? text : firstTexts_.value(seen);
             Begin(QString("type '%1' into %2%3").arg(typed.left(40), name, LeaveText(leaveWith)));
             TypeInto(field, typed, leaveWith);
         } else if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control)) {
@@ -835,7 +836,7 @@ private:
     bool ownWindow_ = true;  // the step acts on the original window's controls
     unsigned answer_ = 0;    // the step's answer to any question it raises
     QString openPath_;       // the file Ctrl+O opens
-    QHash<QString, QString> firstTexts_;  // a field's text when first typed into, by its name
+    QHash<QString, QString> firstTexts_;  // a field's text when first typed into, by where and name
     QStringList steps_;
     QString failure_;
 };
