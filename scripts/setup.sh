@@ -13,6 +13,8 @@ packages=(
   appstream desktop-file-utils
   xvfb xdotool openbox
   poppler-utils
+  python3-dev pybind11-dev python3-pytest python3-numpy python3-pandas python3-dask python3-distributed
+  python3-matplotlib
 )
 
 as_root() {

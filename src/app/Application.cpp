@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ErrorReport.h"
+#include "FinancePage.h"
 #include "MainWindowHost.h"
 #include "ReportCommand.h"
 #include "RiskCommand.h"
@@ -38,6 +39,7 @@ void AddWindows(ProjectHost& host)
     AddSteamFieldPage(host);
     AddSweepCommand(host);
     AddValuePage(host);
+    AddFinancePage(host);
 }
 
 int RunWindow(const QString& file)

@@ -67,17 +67,19 @@ LaunchRequest ParseCommandLine(const QStringList& arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        request.output = QStringLiteral("%1: one project file at most, not %2\nTry '%1 --help'.\n")
-                             .arg(kProgram)
-                             .arg(files.size());
+    const auto refused = [&request](const QString& problem) {
+        request.output = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(kProgram, problem);
         request.toError = true;
         request.exitCode = 2;
         return request;
-    }
+    };
+    if (files.size() > 1) return refused(QStringLiteral("one project file at most, not %1").arg(files.size()));
+    // An empty name is a mistake (an unset variable), never "no file": that would be the defaults.
+    if (!files.isEmpty() && files.front().isEmpty()) return refused(QStringLiteral("the project file's name is empty"));
     if (!files.isEmpty()) request.file = files.front();
     if (parser.isSet(report)) {
         request.report = parser.value(report);
+        if (request.report.isEmpty()) return refused(QStringLiteral("--report needs the name of the PDF to write"));
         return request;
     }
     request.openWindow = true;

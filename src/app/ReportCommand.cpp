@@ -11,6 +11,7 @@
 #include "ProjectFile.h"
 #include "ProjectHost.h"
 #include "ReportPdf.h"
+#include "ReportTarget.h"
 #include "RiskSummaryText.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
@@ -41,6 +42,10 @@ void AddReportCommand(ProjectHost& host, std::function<const RiskSummary*()> las
             window, FileQuestion::ToSave(QObject::tr("Export report"), ResultFileName(host.filePath(), "report", "pdf"),
                                          QObject::tr("PDF documents (*.pdf)"), QStringLiteral("pdf")));
         if (path.isEmpty()) return;
+        if (const auto problem = ReportTargetProblem(path, host.filePath())) {
+            ReportError((path + ": cannot be saved (" + *problem + ")").toStdString());
+            return;
+        }
         ReportContent content = ReportOf(name, QDate::currentDate(), host.document());
         if (const RiskSummary* risk = lastRisk ? lastRisk() : nullptr)
             content.risk = RiskSummaryText(*risk, content.document);
@@ -53,6 +58,10 @@ void AddReportCommand(ProjectHost& host, std::function<const RiskSummary*()> las
 
 int WriteReportOf(const QString& output, const QString& projectFile)
 {
+    if (const auto problem = ReportTargetProblem(output, projectFile)) {
+        Say("ventaro: " + output + ": not written (" + *problem + ")");
+        return 2;
+    }
     ProjectDocument document = DefaultProject();
     if (!projectFile.isEmpty()) {
         const ProjectReadResult read = ReadProjectFile(projectFile);

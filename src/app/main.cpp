@@ -14,9 +14,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ventaro::LaunchRequest request = ventaro::ParseCommandLine(arguments);
     if (!request.report.isEmpty()) {
-        // The report needs no window: without a display it is painted offscreen.
-        if (!ventaro::HasDisplay(QProcessEnvironment::systemEnvironment(), arguments))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The report needs no window, so never a display: one that is named but does not answer
+        // would abort the program.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         ventaro::SetUpApplication();
         return ventaro::WriteReportOf(request.report, request.file);

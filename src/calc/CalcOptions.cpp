@@ -119,6 +119,15 @@ void AddCalcOptions(QCommandLineParser& parser)
 
 std::optional<CalcRequest> ReadCalcRequest(const QCommandLineParser& parser, QString& error)
 {
+    // An option that holds one value, given twice: which one was meant cannot be told.
+    for (const char* single : {kFormat, kRisk, kSeed, kHurdle, "shard"}) {
+        const QStringList values = parser.values(single);
+        if (values.size() < 2) continue;
+        QStringList quoted;
+        for (const QString& value : values) quoted << Quoted(value);
+        error = QString("--%1 is given %2 times (%3); give it once").arg(single).arg(values.size()).arg(quoted.join(", "));
+        return std::nullopt;
+    }
     CalcRequest request;
     request.help = parser.isSet("help") || parser.isSet("help-all");
     request.version = parser.isSet("version");

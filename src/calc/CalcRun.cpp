@@ -28,7 +28,8 @@ int UsageError(const CalcStreams& streams, const QString& message)
     return kExitUsageError;
 }
 
-// `status` once the output is written, or the status of the stream that failed.
+}  // namespace
+
 int Finish(const CalcStreams& streams, const std::optional<StreamFault>& fault, int status)
 {
     if (!fault) return status;
@@ -38,6 +39,8 @@ int Finish(const CalcStreams& streams, const std::optional<StreamFault>& fault, 
     streams.err.write((QString(kProgram) + ": " + what + " (" + fault->reason + ")\n").toUtf8());
     return kExitStreamError;
 }
+
+namespace {
 
 int Write(const CalcStreams& streams, const QByteArray& bytes, int status = kExitOk)
 {

@@ -10,6 +10,10 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include <optional>
+
+#include "StreamFault.h"
+
 namespace ventaro {
 
 inline constexpr int kExitOk = 0;
@@ -24,5 +28,9 @@ struct CalcStreams {
 };
 
 int RunCalc(const QStringList& arguments, const CalcStreams& streams);
+
+// `status` once the output is written, or, after the system's reason on the error stream, the
+// status of the stream that failed.
+int Finish(const CalcStreams& streams, const std::optional<StreamFault>& fault, int status);
 
 }  // namespace ventaro

@@ -2,6 +2,8 @@
 
 #include "CalcOptions.h"
 
+#include <limits>
+
 namespace ventaro {
 namespace {
 
@@ -34,15 +36,19 @@ bool ReadSweepOptions(const QCommandLineParser& parser, CalcRequest& request, QS
         const QStringList parts = parser.value(kShard).split('/');
         bool indexOk = false;
         bool countOk = false;
-        const int index = parts.size() == 2 ? parts[0].toInt(&indexOk) : 0;
-        const int count = parts.size() == 2 ? parts[1].toInt(&countOk) : 0;
-        if (!indexOk || !countOk || count < 1 || index < 1 || index > count) {
-            error = "--shard takes I/N with 1 <= I <= N, such as 2/8, not \"" + parser.value(kShard) + '"';
+        const qlonglong index = parts.size() == 2 ? parts[0].toLongLong(&indexOk) : 0;
+        const qlonglong count = parts.size() == 2 ? parts[1].toLongLong(&countOk) : 0;
+        constexpr qlonglong kMaxShards = std::numeric_limits<int>::max();
+        if (!indexOk || !countOk || count < 1 || index < 1 || index > count || count > kMaxShards) {
+            error = QString("--shard takes I/N with 1 <= I <= N <= %1, such as 2/8, not \"%2\"")
+                        .arg(kMaxShards)
+                        .arg(parser.value(kShard));
             return false;
         }
-        request.shard = {index, count};
+        request.shard = {static_cast<int>(index), static_cast<int>(count)};
     }
     if (request.batch) error = "--sweep writes its own cells; --batch does not go with it";
+    if (request.steamField) error = "--sweep writes the grid's cells; --steam-field does not go with it";
     if (request.riskDraws) error = "--sweep and --risk do not go together";
     if (!parser.isSet("format")) request.format = OutputFormat::Csv;
     if (request.format == OutputFormat::Text) error = "--sweep writes csv or json; --format text does not go with it";

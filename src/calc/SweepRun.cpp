@@ -1,5 +1,8 @@
 #include "SweepRun.h"
 
+#include <optional>
+
+#include "StreamFault.h"
 #include "SweepRunner.h"
 #include "SweepTable.h"
 
@@ -22,12 +25,6 @@ SweepRange ReadRange(const QString& argument)
     return range;
 }
 
-SweepSlice ShardOf(const SweepPlan& plan, std::pair<int, int> shard)
-{
-    const int64_t cells = plan.CellCount();
-    return {cells * (shard.first - 1) / shard.second, cells * shard.first / shard.second};
-}
-
 }  // namespace
 
 int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, const CalcStreams& streams)
@@ -36,13 +33,16 @@ int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, con
         std::vector<SweepRange> ranges;
         for (const QString& argument : request.sweeps) ranges.push_back(ReadRange(argument));
         const SweepPlan plan = MakeSweepPlan(base, ranges);
-        const SweepSlice slice = ShardOf(plan, request.shard);
+        const SweepSlice slice = ShardOf(plan, request.shard.first, request.shard.second);
         const bool csv = request.format == OutputFormat::Csv;
-        // The header goes first, once the run has passed its memory check.
+        // The header goes first, once the run has passed its memory check. A write that fails ends
+        // the run with the system's reason.
+        std::optional<StreamFault> fault;
         bool headerDue = csv && request.shard.first == 1;
         const auto writeHeader = [&] {
-            if (headerDue) streams.out.write(SweepCsvHeader(plan));
+            if (headerDue && !fault) fault = WriteAll(streams.out, SweepCsvHeader(plan));
             headerDue = false;
+            return !fault;
         };
         // Each worker writes its own cells' rows; this thread only puts them out, in order.
         const SweepTableFormat format = csv ? SweepTableFormat::Csv : SweepTableFormat::JsonLines;
@@ -52,11 +52,12 @@ int RunSweepCommand(const ProjectDocument& base, const CalcRequest& request, con
                 return SweepRows(plan, first, begin, end, format).toStdString();
             },
             [&](const std::string& piece) {
-                writeHeader();
-                streams.out.write(piece.data(), static_cast<qint64>(piece.size()));
-                return true;
+                if (!writeHeader()) return false;
+                fault = WriteAll(streams.out, QByteArray::fromRawData(piece.data(), static_cast<qsizetype>(piece.size())));
+                return !fault;
             });
         writeHeader();
+        if (fault) return Finish(streams, fault, kExitOk);
         return kExitOk;
     } catch (const SweepError& error) {
         streams.err.write("ventaro-calc: --sweep " + QByteArray(error.what()) + '\n');

@@ -17,6 +17,7 @@
 
 #include "BrokenLines.h"
 #include "Comparison.h"
+#include "FinanceComparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
 #include "keyboard/CloseKeys.h"
@@ -25,6 +26,9 @@ namespace ventaro {
 namespace {
 
 const QColor kDiffers(255, 230, 140);
+
+// More lines than this and neither the lines nor the legend can be told apart.
+constexpr std::size_t kChartedPins = 20;
 
 // Told apart by their dashes as well, so that a print in black and white keeps them apart.
 QPen CasePen(std::size_t index)
@@ -102,7 +106,16 @@ void CompareWindow::createUi()
     table_->setTabKeyNavigation(false);  // one stop of the Tab chain; the arrows move within it
     table_->horizontalHeader()->setDefaultSectionSize(130);
     table_->setWordWrap(true);
-    chart_ = new QCustomPlot(splitter);
+    auto* chartPart = new QWidget(splitter);
+    auto* chartLayout = new QVBoxLayout(chartPart);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartNote_ = new QLabel(chartPart);
+    chartNote_->setObjectName("chartNote");
+    chartNote_->setWordWrap(true);
+    chartNote_->hide();
+    chart_ = new QCustomPlot(chartPart);
+    chartLayout->addWidget(chartNote_);
+    chartLayout->addWidget(chart_, 1);
     chart_->setObjectName("cumulativeChart");
     chart_->setAccessibleName(tr("Cumulative cash flow of the pinned scenarios"));
     chart_->setMinimumHeight(220);
@@ -152,6 +165,7 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
     const QString first = names.value(0);
     AddRows(*table_, InputRows(pins), first, true);
     AddRows(*table_, MetricRows(cases), first, false);
+    AddRows(*table_, FinanceRows(cases), first, false);
     table_->resizeRowsToContents();
     if (selected >= 0 && selected < table_->columnCount()) table_->selectColumn(selected);
 
@@ -169,9 +183,15 @@ void CompareWindow::showPins(const std::vector<PinnedScenario>& pins)
 void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
 {
     chart_->clearGraphs();
+    const std::size_t charted = std::min(cases.size(), kChartedPins);
+    chartNote_->setVisible(charted < cases.size());
+    if (charted < cases.size())
+        chartNote_->setText(tr("The chart shows the first %1 of the %2 pinned scenarios; the table shows them all.")
+                                .arg(charted)
+                                .arg(cases.size()));
     // What the curves show, in words for a screen reader: where each ends and how low it goes.
     QStringList described;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < charted; ++i) {
         const std::vector<double> flow = CumulativeFlow(cases[i].result);
         QCPGraph* graph = chart_->addGraph();
         graph->setPen(CasePen(i));
@@ -191,7 +211,8 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
     chart_->setAccessibleDescription(
         described.isEmpty() ? tr("No scenario is pinned.")
                             : tr("Cumulative cash flow in M USD by year from the start of construction: %1.")
-                                  .arg(described.join("; ")));
+                                  .arg(described.join("; ")) +
+                                  (charted < cases.size() ? ' ' + chartNote_->text() : QString()));
     QAccessibleEvent changed(chart_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

@@ -44,6 +44,7 @@ private:
     std::vector<PinnedScenario> shown_;
     QLabel* notice_ = nullptr;
     QTableWidget* table_ = nullptr;
+    QLabel* chartNote_ = nullptr;  // shown when the chart leaves pins out
     QCustomPlot* chart_ = nullptr;
     QPushButton* open_ = nullptr;
     QPushButton* rename_ = nullptr;

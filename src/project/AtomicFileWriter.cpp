@@ -1,7 +1,13 @@
 #include "AtomicFileWriter.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+
+#include "FileKind.h"
 
 namespace ventaro {
 namespace {
@@ -18,6 +24,15 @@ QString Reason(const QFileDevice& file, int savedErrno)
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : file_(path)
 {
+    // Only a regular file is replaced: the new file renamed over a device, a named pipe or a
+    // socket would take its place, and over a folder it cannot go.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (const QString kind = NonFileKind(status); !kind.isEmpty()) {
+            failure_ = "it is " + kind + ", not a regular file";
+            return;
+        }
+    }
     // Unbuffered: buffered, a write that a full disk cuts short is only seen at the flush.
     errno = 0;
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();

@@ -2,7 +2,9 @@
 // A file replaced whole or not at all, for every file the programs write. The bytes go to a
 // temporary file beside it (QSaveFile) without buffering, so a full disk shows at the write it cuts
 // short, and the old file stays as it was until commit() has renamed the new one over it. A failure
-// is told by the system's own reason ("No space left on device"), never by a guess.
+// is told by the system's own reason ("No space left on device"), never by a guess. A name that
+// exists and is not a regular file (a folder, a device, a named pipe, a socket) is left alone and
+// refused: "it is a device, not a regular file".
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>

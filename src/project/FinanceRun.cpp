@@ -38,6 +38,7 @@ FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument&
     } catch (const FinanceError& error) {
         attempt.error = error.what();
         attempt.refusedInput = true;
+        attempt.field = error.field;
     } catch (const CalcError& error) {
         attempt.error = ShownErrorText(error.what());
     }

@@ -24,12 +24,14 @@ FinanceProject FinanceProjectOf(const ScenarioResult& result, const ProjectDocum
 FinanceResult FinanceOf(const ScenarioResult& result, const ProjectDocument& document);
 
 // FinanceOf where the document uses the finance view (or `always`), its failure caught: a refused
-// field (`refusedInput`, what() of the FinanceError) or a figure that cannot be computed (the
-// message as the window shows it). No result and no error where the document does not use it.
+// field (`refusedInput`, what() of the FinanceError, `field` its key) or a figure that cannot be
+// computed (the message as the window shows it). No result and no error where the document does
+// not use it.
 struct FinanceAttempt {
     std::optional<FinanceResult> result;
     std::string error;
     bool refusedInput = false;
+    std::string field;
 };
 FinanceAttempt TryFinanceOf(const ScenarioResult& result, const ProjectDocument& document, bool always = false);
 

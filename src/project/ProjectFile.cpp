@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -332,6 +333,43 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName, 
     return read;
 }
 
+namespace {
+
+// A case's keys as a file holds them, each checked against the keys --set takes: "row.part",
+// "steamField.member" and "finance.member" fold into their objects, so a case may be written
+// either way. A key (or an object's member) that is none of them is refused with the nearest one;
+// a case that named no input would compute the defaults in silence.
+Problem FoldCaseKeys(const QJsonObject& line, QJsonObject& folded)
+{
+    QSet<QString> known;
+    for (const ProjectKey& key : ProjectKeys()) known.insert(key.key);
+    for (const RowKey& row : kRowKeys) known.insert(QString(row.name) + ".value");
+    known.insert(kSteamFieldKey);
+    known.insert(kFinanceKey);
+    for (auto entry = line.begin(); entry != line.end(); ++entry) {
+        const QString key = entry.key();
+        if (!known.contains(key)) return UnknownKey(key);
+        const qsizetype dot = key.indexOf('.');
+        if (dot < 0) {
+            const QJsonObject members = entry.value().toObject();
+            for (auto member = members.begin(); member != members.end(); ++member)
+                if (!known.contains(key + '.' + member.key())) return UnknownKey(key + '.' + member.key());
+            folded.insert(key, entry.value());
+            continue;
+        }
+        // Sorted keys: a row's own entry ("capacityMW") comes before its parts ("capacityMW.max").
+        const QString name = key.left(dot);
+        const QJsonValue whole = folded.value(name);
+        QJsonObject parts = whole.isObject() ? whole.toObject() : QJsonObject();
+        if (!whole.isUndefined() && !whole.isObject()) parts.insert("value", whole);
+        parts.insert(key.mid(dot + 1), entry.value());
+        folded.insert(name, parts);
+    }
+    return {};
+}
+
+}  // namespace
+
 ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source)
 {
     QJsonParseError parseError;
@@ -341,10 +379,12 @@ ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument
                                    .arg(parseError.errorString())
                                    .arg(LineAndColumn(json, parseError.offset).second));
     if (!parsed.isObject()) return Refused(source, "not a JSON object");
-    ProjectReadResult read = OverlayProject(parsed.object(), base, source);
+    QJsonObject keys;
+    if (const Problem problem = FoldCaseKeys(parsed.object(), keys); !problem.isEmpty()) return Refused(source, problem);
+    ProjectReadResult read = OverlayProject(keys, base, source);
     if (!read.document) return read;
     for (const RowKey& key : kRowKeys) {
-        if (!MovesTheSlider(parsed.object().value(key.name))) continue;
+        if (!MovesTheSlider(keys.value(key.name))) continue;
         if (const Problem problem = FollowSlider(key, *read.document); !problem.isEmpty())
             return Refused(source, problem);
     }

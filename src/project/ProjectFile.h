@@ -40,6 +40,8 @@ ProjectReadResult ParseProject(const QByteArray& json, const QString& fileName,
 // is refused before a byte of it is read. A file's value texts are taken as they are, whatever
 // its positions say: they are what the window saved.
 ProjectReadResult ReadProjectFile(const QString& path);
+// What the name of a project file ends in.
+inline constexpr const char* kProjectFileSuffix = ".ventaro";
 
 // Lays the keys of `partial` over `base` (a batch case, a --set); no format or version needed.
 ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocument& base,
@@ -47,6 +49,8 @@ ProjectReadResult OverlayProject(const QJsonObject& partial, const ProjectDocume
 // One line of a batch: a JSON object laid over `base` as OverlayProject does; `source` names it in
 // messages ("line 3"), and a JSON fault is placed by its column. A row given its position or a
 // limit but not its value is then moved as the user would move it: its value follows the slider.
+// Its keys are those --set takes, in either form ("capacityMW": {"max": 90} or "capacityMW.max": 90);
+// any other key is refused with the nearest one ("unknown key "capacity"; did you mean capacityMW?").
 ProjectReadResult ParseProjectCase(const QByteArray& json, const ProjectDocument& base, const QString& source);
 // Each of "capacityMW=80", "investmentMUSDPerMW=4.5" (a row's value),
 // "investmentMUSDPerMW.min=3", "investmentMUSDPerMW.position=10", in order. As in the window,

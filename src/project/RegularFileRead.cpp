@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "FileKind.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,11 +33,7 @@ QString TooLarge(qint64 maxBytes) { return "is larger than " + SizeText(maxBytes
 // Why what `status` describes is not read, or an empty text when it may be.
 QString KindProblem(const struct stat& status, qint64 maxBytes)
 {
-    if (S_ISDIR(status.st_mode)) return "is a folder, not a file";
-    if (S_ISFIFO(status.st_mode)) return "is a named pipe, not a file";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "is a device, not a file";
-    if (S_ISSOCK(status.st_mode)) return "is a socket, not a file";
-    if (!S_ISREG(status.st_mode)) return "is not a regular file";
+    if (const QString kind = NonFileKind(status); !kind.isEmpty()) return "is " + kind + ", not a file";
     if (status.st_size > maxBytes) return TooLarge(maxBytes);
     return {};
 }

@@ -70,75 +70,102 @@ void AppendRate(QByteArray& out, double rate, const char* none)
         AppendNumber(out, rate);
 }
 
-void AppendJsonFlow(QByteArray& out, const char* key, const DArray& flow, int32_t years)
-{
-    out += ",\"";
-    out += key;
-    out += "\":[";
-    ForEachStoredYear(flow, years, [&out](int32_t year, long double, double stored) {
-        if (year > 1) out += ',';
-        AppendNumber(out, stored);
-    });
-    out += ']';
-}
-
-void AppendJsonMember(QByteArray& out, const char* key, double value)
-{
-    out += ",\"";
-    out += key;
-    out += "\":";
-    AppendNumber(out, value);
-}
-
 void AppendLine(QByteArray& out, const std::string& line)
 {
     out += line.c_str();
     out += '\n';
 }
 
-void AppendJsonFigure(QByteArray& out, const char* key, double value)
-{
-    out += '"';
-    out += key;
-    out += "\":";
-    AppendRate(out, value, "null");
-}
+// ResultsJson's text: compact, every number in its shortest round-trip form.
+class JsonResultsWriter : public ResultsWriter {
+public:
+    explicit JsonResultsWriter(QByteArray& out) : out_(out) {}
 
-void AppendJsonFlowValue(QByteArray& out, const char* key, const FlowValue& flow)
-{
-    out += ",\"";
-    out += key;
-    out += "\":{";
-    AppendJsonFigure(out, "npvMUSD", flow.npvMUSD);
-    out += ',';
-    AppendJsonFigure(out, "paybackYears", flow.paybackYears);
-    out += ',';
-    AppendJsonFigure(out, "discountedPaybackYears", flow.discountedPaybackYears);
-    out += ',';
-    AppendJsonFigure(out, "profitabilityIndex", flow.profitabilityIndex);
-    out += '}';
-}
-
-void AppendJsonValue(QByteArray& out, const ValueMetrics& value)
-{
-    AppendJsonMember(out, "discountRate", value.discountRate);
-    out += ",\"discounting\":\"";
-    out += DiscountingKey(value.discounting);
-    out += "\",\"value\":{";
-    AppendJsonFigure(out, "lcoeUSDPerKWh", value.lcoeUSDPerKWh);
-    out += ',';
-    AppendJsonFigure(out, "breakEvenPriceUSDPerKWh", value.breakEvenPriceUSDPerKWh);
-    AppendJsonFlowValue(out, "project", value.project);
-    AppendJsonFlowValue(out, "exploration", value.exploration);
-    if (value.schedule) {
-        out += ",\"steamFieldSchedule\":{";
-        AppendJsonFigure(out, "lcoeUSDPerKWh", value.schedule->lcoeUSDPerKWh);
-        out += ',';
-        AppendJsonFigure(out, "breakEvenPriceUSDPerKWh", value.schedule->breakEvenPriceUSDPerKWh);
-        AppendJsonFlowValue(out, "project", value.schedule->project);
-        out += '}';
+    void Open(const char* key) override
+    {
+        Key(key);
+        out_ += '{';
+        first_ = true;
     }
-    out += '}';
+    void Close() override
+    {
+        out_ += '}';
+        first_ = false;
+    }
+    void Figure(const char* key, double value) override
+    {
+        Key(key);
+        AppendRate(out_, value, "null");
+    }
+    void Whole(const char* key, int64_t value) override
+    {
+        Key(key);
+        out_ += QByteArray::number(value);
+    }
+    void Word(const char* key, const char* word) override
+    {
+        Key(key);
+        out_ += '"';
+        out_ += word;
+        out_ += '"';
+    }
+    void Json(const char* key, const QByteArray& json) override
+    {
+        Key(key);
+        out_ += json;
+    }
+    void Flow(const char* key, const DArray& flow, int32_t years) override
+    {
+        Key(key);
+        out_ += '[';
+        ForEachStoredYear(flow, years, [this](int32_t year, long double, double stored) {
+            if (year > 1) out_ += ',';
+            AppendNumber(out_, stored);
+        });
+        out_ += ']';
+    }
+
+private:
+    void Key(const char* key)
+    {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+    }
+
+    QByteArray& out_;
+    bool first_ = true;
+};
+
+void WriteFlowValue(ResultsWriter& writer, const char* key, const FlowValue& flow)
+{
+    writer.Open(key);
+    writer.Figure("npvMUSD", flow.npvMUSD);
+    writer.Figure("paybackYears", flow.paybackYears);
+    writer.Figure("discountedPaybackYears", flow.discountedPaybackYears);
+    writer.Figure("profitabilityIndex", flow.profitabilityIndex);
+    writer.Close();
+}
+
+void WriteValue(ResultsWriter& writer, const ValueMetrics& value)
+{
+    writer.Figure("discountRate", value.discountRate);
+    writer.Word("discounting", DiscountingKey(value.discounting));
+    writer.Open("value");
+    writer.Figure("lcoeUSDPerKWh", value.lcoeUSDPerKWh);
+    writer.Figure("breakEvenPriceUSDPerKWh", value.breakEvenPriceUSDPerKWh);
+    WriteFlowValue(writer, "project", value.project);
+    WriteFlowValue(writer, "exploration", value.exploration);
+    if (value.schedule) {
+        writer.Open("steamFieldSchedule");
+        writer.Figure("lcoeUSDPerKWh", value.schedule->lcoeUSDPerKWh);
+        writer.Figure("breakEvenPriceUSDPerKWh", value.schedule->breakEvenPriceUSDPerKWh);
+        WriteFlowValue(writer, "project", value.schedule->project);
+        writer.Close();
+    }
+    writer.Close();
 }
 
 // Label, tab, value per line; the label names the unit and, when discounted, the discounting.
@@ -186,26 +213,30 @@ QByteArray ResultsTable(const ScenarioResult& result)
     return out;
 }
 
-QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance)
+void WriteResults(const ScenarioResult& result, ResultsWriter& writer, const FinanceFigures* finance)
 {
     const ProjectState& state = result.state;
     const ExplorationResult& exploration = result.exploration;
+    writer.Figure("projectIRR", state.ProjectIRR);
+    writer.Figure("explorationIRR", exploration.ExpIRR);
+    writer.Figure("totalInvestmentMUSD", AmountSpent(state.TotalInvestment));
+    writer.Figure("annualRevenueMUSD", state.AnnualRevenue);
+    writer.Figure("annualOMCostMUSD", state.AnnualOMCost);
+    writer.Figure("annualNetMUSD", state.AnnualNet);
+    writer.Whole("explorationCycleYears", exploration.ExpCycle);
+    WriteValue(writer, result.value);
+    writer.Flow("projectCashFlowMUSD", state.CashFlow, state.TotalYears);
+    writer.Flow("explorationCashFlowMUSD", exploration.ExpFlow, state.TotalYears);
+    if (finance) writer.Json("finance", FinanceFiguresJson(*finance));
+}
+
+QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance)
+{
     QByteArray out;
-    out.reserve(256 + state.TotalYears * 48);
-    out += "{\"projectIRR\":";
-    AppendRate(out, state.ProjectIRR, "null");
-    out += ",\"explorationIRR\":";
-    AppendRate(out, exploration.ExpIRR, "null");
-    AppendJsonMember(out, "totalInvestmentMUSD", AmountSpent(state.TotalInvestment));
-    AppendJsonMember(out, "annualRevenueMUSD", state.AnnualRevenue);
-    AppendJsonMember(out, "annualOMCostMUSD", state.AnnualOMCost);
-    AppendJsonMember(out, "annualNetMUSD", state.AnnualNet);
-    out += ",\"explorationCycleYears\":";
-    out += QByteArray::number(exploration.ExpCycle);
-    AppendJsonValue(out, result.value);
-    AppendJsonFlow(out, "projectCashFlowMUSD", state.CashFlow, state.TotalYears);
-    AppendJsonFlow(out, "explorationCashFlowMUSD", exploration.ExpFlow, state.TotalYears);
-    if (finance) out += ",\"finance\":" + FinanceFiguresJson(*finance);
+    out.reserve(256 + result.state.TotalYears * 48);
+    out += '{';
+    JsonResultsWriter writer(out);
+    WriteResults(result, writer, finance);
     out += '}';
     return out;
 }

@@ -9,6 +9,8 @@
 // std::out_of_range. A discounted figure names its rate and discounting in its label.
 #include <QByteArray>
 
+#include <cstdint>
+
 #include "ProForma.h"
 #include "Scenario.h"
 #include "model.h"
@@ -35,6 +37,25 @@ QByteArray ResultsTable(const ScenarioResult& result);
 // "project": {the same four}}} (null where there is none), "projectCashFlowMUSD" and "explorationCashFlowMUSD" (one number per year from year 1)},
 // and "finance": {FinanceFiguresJson} last where `finance` is given (FinanceExport.h).
 QByteArray ResultsJson(const ScenarioResult& result, const FinanceFigures* finance = nullptr);
+
+// The members of ResultsJson, in its order, for a writer of any form: the JSON text above, the
+// Python module's dicts. An object member opens, takes its own members and closes; NaN is a
+// figure there is none of (null).
+class ResultsWriter {
+public:
+    virtual ~ResultsWriter() = default;
+    virtual void Open(const char* key) = 0;
+    virtual void Close() = 0;
+    virtual void Figure(const char* key, double value) = 0;
+    virtual void Whole(const char* key, int64_t value) = 0;
+    virtual void Word(const char* key, const char* word) = 0;
+    // Years 1..years of `flow`, each as it is stored (StoredYears.h).
+    virtual void Flow(const char* key, const DArray& flow, int32_t years) = 0;
+    // A member whose value is a JSON text of its own (the finance view's figures).
+    virtual void Json(const char* key, const QByteArray& json) = 0;
+};
+// The members only: the writer holds the outermost object itself.
+void WriteResults(const ScenarioResult& result, ResultsWriter& writer, const FinanceFigures* finance = nullptr);
 
 // What the window shows in words: the project chart's title and foot line, the exploration
 // chart's title and foot line, an empty line and the yearly listing, then an empty line and the

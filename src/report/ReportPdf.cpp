@@ -14,6 +14,7 @@
 #include "Comparison.h"
 #include "CumulativeFlow.h"
 #include "CumulativePainting.h"
+#include "FinanceComparison.h"
 #include "MetricTexts.h"
 #include "ReportPages.h"
 #include "SteamFieldExport.h"
@@ -205,6 +206,23 @@ void SteamField(ReportPages& pages, const SteamFieldRun& run)
                               .arg(Text(run.error)));
 }
 
+// The project's finance view, when it uses it: its figures as Compare shows them.
+void Finance(ReportPages& pages, const ReportContent& content)
+{
+    const std::vector<ComparedRow> rows =
+        FinanceRows({{content.projectName.toStdString(), content.document, content.result}});
+    if (rows.empty()) return;
+    const ReportTable table = TableOf({QObject::tr("Figure"), QObject::tr("Value")}, rows, 0, 1, false, 0.55);
+    const double height = TableHeight(pages.painter(), pages.width(), table);
+    pages.heading(QObject::tr("Finance view"), height);
+    DrawTable(pages.painter(), pages.take(height, 4), table);
+    pages.paragraph(QObject::tr("The project's yearly parts with inflation, tax depreciation, credits and debt as its "
+                                "finance inputs set them; the figures above do not change. Nominal: money of each "
+                                "year; real: money of construction year 1. Rates of return are internal rates per "
+                                "year; the equity's flow is after debt service."),
+                    7);
+}
+
 void Risk(ReportPages& pages, const ReportContent& content)
 {
     pages.heading(QObject::tr("Risk"));
@@ -229,6 +247,8 @@ void ComparisonPages(ReportPages& pages, const ReportContent& content)
     std::vector<ComparedRow> rows = InputRows(pins);
     const std::vector<ComparedRow> metrics = MetricRows(content.pins);
     rows.insert(rows.end(), metrics.begin(), metrics.end());
+    const std::vector<ComparedRow> finance = FinanceRows(content.pins);
+    rows.insert(rows.end(), finance.begin(), finance.end());
     QStringList names;
     for (const PinnedCase& pin : content.pins) names << Text(pin.name);
 
@@ -277,6 +297,7 @@ QByteArray ReportPdf(const ReportContent& content, QPageSize::PageSizeId page)
         CashFlowCharts(pages, content.result);
         CumulativeChart(pages, content.result);
         if (content.steamField) SteamField(pages, *content.steamField);
+        Finance(pages, content);
         Risk(pages, content);
         PinsNote(pages, content);
         if (!content.pins.empty()) ComparisonPages(pages, content);

@@ -1,10 +1,10 @@
 #include "Comparison.h"
 
-#include <cmath>
 #include <functional>
 
 #include "CalcError.h"
 #include "ConstructionShares.h"
+#include "FinanceTexts.h"
 #include "MetricTexts.h"
 #include "numtext.h"
 
@@ -48,11 +48,6 @@ std::string ShareTexts(const ProjectDocument& document)
     for (std::size_t year = 1; year < shares.size(); ++year)
         text += (year > 1 ? " " : "") + FormatPattern("0.0", shares[year] * 100);
     return text;
-}
-
-std::string PercentText(double rate)
-{
-    return std::isnan(rate) ? "n/a" : FormatPattern("0.00", static_cast<long double>(rate) * 100) + " %";
 }
 
 using MetricText = std::function<std::string(const ValueMetrics&)>;

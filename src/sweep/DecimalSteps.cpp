@@ -37,8 +37,16 @@ int DigitCount(Wide value)
     return digits;
 }
 
-std::optional<Decimal> Parse(const std::string& text)
+// The number `text` says, or nullopt with `problem` (when given) saying what is wrong with it.
+std::optional<Decimal> Parse(const std::string& text, std::string* problem = nullptr)
 {
+    const auto refuse = [problem](const char* why) {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    constexpr const char* kNoNumber = "is not a number";
+    constexpr const char* kTooLarge = "is too large for a sweep's steps, which stay below 1e30";
+    constexpr const char* kTooFine = "has more decimal places than a sweep's steps hold (30)";
     std::size_t i = 0;
     const std::size_t end = text.size();
     while (i < end && text[i] == ' ') ++i;
@@ -57,11 +65,11 @@ std::optional<Decimal> Parse(const std::string& text)
         if (!std::isdigit(static_cast<unsigned char>(c))) break;
         ++digits;
         if (number.mantissa != 0 || c != '0') ++significant;
-        if (significant > kMaxSignificant) return std::nullopt;
+        if (significant > kMaxSignificant) return refuse("has more than 18 significant digits");
         number.mantissa = number.mantissa * 10 + (c - '0');
         if (point) ++number.scale;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0) return refuse(kNoNumber);
     int exponent = 0;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
@@ -70,20 +78,26 @@ std::optional<Decimal> Parse(const std::string& text)
         const std::size_t first = i;
         for (; i < end && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
             exponent = exponent * 10 + (text[i] - '0');
-            if (exponent > 2 * kMaxScale) return std::nullopt;
+            if (exponent > 2 * kMaxScale) {
+                for (++i; i < end && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+                }
+                while (i < end && text[i] == ' ') ++i;
+                if (i != end) return refuse(kNoNumber);
+                return refuse(negativeExponent ? kTooFine : kTooLarge);
+            }
         }
-        if (i == first) return std::nullopt;
+        if (i == first) return refuse(kNoNumber);
         if (negativeExponent) exponent = -exponent;
     }
     while (i < end && text[i] == ' ') ++i;
-    if (i != end) return std::nullopt;
+    if (i != end) return refuse(kNoNumber);
     number.scale -= exponent;
     if (number.scale < 0) {
-        if (DigitCount(number.mantissa) - number.scale > kMaxScale) return std::nullopt;
+        if (DigitCount(number.mantissa) - number.scale > kMaxScale) return refuse(kTooLarge);
         number.mantissa *= PowerOfTen(-number.scale);
         number.scale = 0;
     }
-    if (number.scale > kMaxScale) return std::nullopt;
+    if (number.scale > kMaxScale) return refuse(kTooFine);
     if (negative) number.mantissa = -number.mantissa;
     return number;
 }
@@ -136,6 +150,13 @@ std::string Quotient(Wide numerator, Wide divisor, int scale)
 }  // namespace
 
 bool IsDecimalText(const std::string& text) { return Parse(text).has_value(); }
+
+std::string DecimalTextProblem(const std::string& text)
+{
+    std::string problem;
+    Parse(text, &problem);
+    return problem;
+}
 
 std::vector<std::string> DecimalStepTexts(const std::string& from, const std::string& to, int steps)
 {

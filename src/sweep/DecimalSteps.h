@@ -14,6 +14,9 @@ namespace ventaro {
 
 // True when `text` is such a number.
 bool IsDecimalText(const std::string& text);
+// What is wrong with `text` as such a number ("is not a number", "is too large for a sweep's
+// steps, ..."), after the text itself; empty when nothing is.
+std::string DecimalTextProblem(const std::string& text);
 
 // Every step's text from `from` to `to` in `steps` steps (2 or more). Throws std::invalid_argument
 // when an end is no such number.

@@ -53,9 +53,10 @@ SweepAxis MakeSweepAxis(const SweepRange& range, const std::string& field)
     if (!axis.input)
         throw SweepError("unknown key " + Quoted(range.key) + " (did you mean " +
                          Quoted(NearestSweepKey(range.key)) + "?)");
-    if (!IsDecimalText(range.from))
-        throw SweepError(field + ": the start " + Quoted(range.from) + " is not a number");
-    if (!IsDecimalText(range.to)) throw SweepError(field + ": the end " + Quoted(range.to) + " is not a number");
+    if (const std::string problem = DecimalTextProblem(range.from); !problem.empty())
+        throw SweepError(field + ": the start " + Quoted(range.from) + ' ' + problem);
+    if (const std::string problem = DecimalTextProblem(range.to); !problem.empty())
+        throw SweepError(field + ": the end " + Quoted(range.to) + ' ' + problem);
     if (range.steps < kMinSweepSteps || range.steps > kMaxSweepSteps)
         throw SweepError(field + ": the steps must be from " + std::to_string(kMinSweepSteps) + " to " +
                          std::to_string(kMaxSweepSteps) + ", not " + std::to_string(range.steps));

@@ -158,6 +158,12 @@ std::string Megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20)
 
 SweepSlice WholeGrid(const SweepPlan& plan) { return {0, plan.CellCount()}; }
 
+SweepSlice ShardOf(const SweepPlan& plan, int index, int count)
+{
+    const int64_t cells = plan.CellCount();
+    return {cells * (index - 1) / count, cells * index / count};
+}
+
 int SweepThreadCount(const SweepControl& control, int64_t cells)
 {
     const int threads =

@@ -19,6 +19,9 @@ struct SweepSlice {
     int64_t end = 0;
 };
 SweepSlice WholeGrid(const SweepPlan& plan);
+// The `index`-th (from 1) of `count` equal slices of the grid's order: the slices in order make the
+// whole grid, every cell in exactly one.
+SweepSlice ShardOf(const SweepPlan& plan, int index, int count);
 
 struct SweepControl {
     int threads = 0;  // 0: one per core

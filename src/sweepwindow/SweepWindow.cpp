@@ -1,6 +1,7 @@
 #include "SweepWindow.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QToolTip>
@@ -523,12 +523,8 @@ void SweepWindow::ExportCsv()
     const QString path =
         ChooseFile(*this, FileQuestion::ToSave(tr("Export sweep"), "sweep.csv", tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(SweepCsvHeader(*plan_)) >= 0 &&
-                         file.write(SweepRows(*plan_, 0, cells_.data(), cells_.data() + cells_.size(),
-                                              SweepTableFormat::Csv)) >= 0 &&
-                         file.commit();
-    if (!written) ReportError(CannotWrite(path, file.errorString()).toStdString());
+    WriteOrReport(path, SweepCsvHeader(*plan_) + SweepRows(*plan_, 0, cells_.data(), cells_.data() + cells_.size(),
+                                                           SweepTableFormat::Csv));
 }
 
 void SweepWindow::SavePicture()
@@ -539,27 +535,26 @@ void SweepWindow::SavePicture()
                                     tr("PNG images (*.png);;SVG images (*.svg);;PDF documents (*.pdf)"), "png"));
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool written = false;
-    if (suffix == "pdf") {
-        written = chart_->savePdf(path);
-    } else if (suffix == "svg") {
-        // Drawn through QCustomPlot's own painter, so the picture is vector as the PDF is.
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(chart_->size());
-        svg.setViewBox(chart_->rect());
-        svg.setTitle(windowTitle());
-        svg.setDescription(chart_->accessibleDescription());
-        QCPPainter painter;
-        written = painter.begin(&svg);
-        if (written) {
-            chart_->toPainter(&painter, chart_->width(), chart_->height());
-            written = painter.end() && QFileInfo::exists(path);
-        }
-    } else {
-        written = chart_->savePng(path, 0, 0, 2.0);
+    if (suffix != "svg") {
+        WriteOrReport(path, ChartBytes(*chart_, suffix == "pdf"));
+        return;
     }
-    if (!written) ReportError(CannotWrite(path, tr("the folder is missing or not writable")).toStdString());
+    // Drawn through QCustomPlot's own painter, so the picture is vector as the PDF is; in memory,
+    // so that the file is written whole or not at all.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(chart_->size());
+    svg.setViewBox(chart_->rect());
+    svg.setTitle(windowTitle());
+    svg.setDescription(chart_->accessibleDescription());
+    QCPPainter painter;
+    if (painter.begin(&svg)) {
+        chart_->toPainter(&painter, chart_->width(), chart_->height());
+        painter.end();
+    }
+    WriteOrReport(path, buffer.data());
 }
 
 }  // namespace ventaro

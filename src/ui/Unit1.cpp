@@ -151,6 +151,9 @@ TForm1::~TForm1()
     // Hidden first, while every control is still there: the focus leaves the pages that other
     // windows added, and what their fields do on leaving may read this window's inputs.
     hide();
+    // Before any control goes: the teardown frees the pages' controls in its own order, and a
+    // focus change on one of them would reach rules that read another one already freed.
+    delete keyboard_;
 }
 
 void TForm1::SetPixelFonts()
@@ -278,12 +281,12 @@ void TForm1::FillPage(const QString& caption, std::function<QWidget*(QWidget* pa
 
 void TForm1::SetUpKeyboard()
 {
-    auto* keyboard = new KeyboardRules(*ui->PageControl1, [this](QWidget& input) {
+    keyboard_ = new KeyboardRules(*ui->PageControl1, [this](QWidget& input) {
         const auto exit = exitHandlers_.find(&input);
         return exit == exitHandlers_.end() || Run(exit->second);
     });
-    keyboard->addPage(*ui->TabSheet2, *ui->Button1);
-    keyboard->addPage(*ui->TabSheet3, *ui->Button3);
+    keyboard_->addPage(*ui->TabSheet2, *ui->Button1);
+    keyboard_->addPage(*ui->TabSheet3, *ui->Button3);
 }
 
 void TForm1::SetUpAccessibility()

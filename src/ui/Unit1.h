@@ -35,6 +35,7 @@ class TForm1;
 namespace ventaro {
 
 class CashFlowChart;
+class KeyboardRules;
 class ProjectMenu;
 class ProjectSession;
 class DeferredListing;
@@ -178,6 +179,7 @@ private:
     ProjectDocument kept_;  // the last document shown, amended; the window's inputs go over it
     ProjectSession* session_ = nullptr;
     ProjectMenu* menu_ = nullptr;
+    KeyboardRules* keyboard_ = nullptr;  // owned by PageControl1, deleted first
     HandlerHook hook_;
     mutable std::string lastRead_;  // the control whose text the calculation read last, if a text
     std::unordered_map<const QObject*, Handler> exitHandlers_;

@@ -287,6 +287,49 @@ CalcOutcome RunProgram(const QStringList& arguments, const QByteArray& input = {
     return outcome;
 }
 
+// A batch line takes the keys --set takes, in either form, and gives what --set gives; a key
+// that is none of them is refused by name with the nearest one, never computed as the defaults.
+struct BatchKeyCase {
+    std::string name;
+    QByteArray line;
+    QStringList settings;  // the same case through --set; empty for an error line
+    std::string error;
+};
+
+class BatchKeys : public ::testing::TestWithParam<BatchKeyCase> {};
+
+TEST_P(BatchKeys, AreThoseSetTakesOrRefusedWithTheNearest)
+{
+    const CalcOutcome batch = RunCalcInProcess({"--batch"}, GetParam().line);
+    EXPECT_EQ(batch.status, 0);
+    if (GetParam().settings.isEmpty()) {
+        EXPECT_EQ(batch.out, "{\"error\":\"line 1: " + GetParam().error + "\"}\n");
+        return;
+    }
+    QStringList arguments{"--format", "json"};
+    for (const QString& setting : GetParam().settings) arguments << "--set" << setting;
+    const CalcOutcome set = RunCalcInProcess(arguments);
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(batch.out, set.out);
+    EXPECT_NE(batch.out, JsonOf(DefaultProject()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calc, BatchKeys,
+    ::testing::Values(
+        BatchKeyCase{"MisspeltKey", R"({"capacity": 80})", {},
+                     R"(unknown key \"capacity\"; did you mean capacityMW?)"},
+        BatchKeyCase{"MisspeltPartOfARow", R"({"investmentMUSDPerMW": {"postion": 10}})", {},
+                     R"(unknown key \"investmentMUSDPerMW.postion\"; did you mean investmentMUSDPerMW.position?)"},
+        BatchKeyCase{"MisspeltSteamFieldMember", R"({"steamField": {"wellOutput": 5}})", {},
+                     R"(unknown key \"steamField.wellOutput\"; did you mean steamField.wellOutputMW?)"},
+        BatchKeyCase{"DottedPosition", R"({"investmentMUSDPerMW.position": 10})", {"investmentMUSDPerMW.position=10"}, {}},
+        BatchKeyCase{"DottedSteamField", R"({"steamField.wellOutputMW": 4, "steamField.useSchedule": true})",
+                     {"steamField.wellOutputMW=4", "steamField.useSchedule=true"}, {}},
+        BatchKeyCase{"ValueAndDottedLimit", R"({"omCostUSDPerKWh": "0.009", "omCostUSDPerKWh.max": "0.02"})",
+                     {"omCostUSDPerKWh=0.009", "omCostUSDPerKWh.max=0.02"}, {}}),
+    test::RowName<BatchKeyCase>);
+
 TEST(CalcProgram, ExitsAsRunCalcSays)
 {
     for (const QStringList& arguments : {QStringList{}, QStringList{"--format", "csv"},
@@ -364,6 +407,14 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kNotWritten) + " (No space left on device)\n"},
         StreamCase{"BatchToAFullDisk",
                    {"--batch"},
+                   [](const QTemporaryDir& dir) { return Streams{{}, dir.filePath("out"), FullDisk, false}; },
+                   std::string(kNotWritten) + " (File too large)\n"},
+        StreamCase{"SweepToAFullDevice",
+                   {"--sweep", "capacityMW=40:80:9"},
+                   [](const QTemporaryDir&) { return Streams{{}, "/dev/full", {}, false}; },
+                   std::string(kNotWritten) + " (No space left on device)\n"},
+        StreamCase{"SweepJsonToAFullDisk",
+                   {"--sweep", "capacityMW=40:80:9", "--format", "json"},
                    [](const QTemporaryDir& dir) { return Streams{{}, dir.filePath("out"), FullDisk, false}; },
                    std::string(kNotWritten) + " (File too large)\n"},
         StreamCase{"SteamFieldToAFullDevice",

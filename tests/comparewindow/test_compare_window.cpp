@@ -2,6 +2,7 @@
 // compare window shows the pins side by side with the differing inputs marked (also in words), a
 // pin that no longer calculates with its message, and opens, renames and removes a pin.
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -211,6 +212,56 @@ TEST_F(CompareTest, TwentyPinsScrollAndKeepTheirWidth)
     EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
     EXPECT_GE(table.columnWidth(19), 100);
 }
+
+// More pins than the chart can tell apart: the first ones drawn and a note saying so; the table
+// holds every pin.
+class ChartedPins : public CompareTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChartedPins, TheChartDrawsTheFirstTwentyWithANoteAndTheTableHoldsThemAll)
+{
+    const int pins = GetParam();
+    host->amendDocument([pins](ProjectDocument& document) {
+        for (int i = 0; i < pins; ++i) PinCurrentCase(document, NextPinName(document.scenarios));
+    });
+    CompareWindow& compare = Compare();
+    EXPECT_EQ(Table(compare).columnCount(), pins);
+    auto* chart = compare.findChild<QCustomPlot*>("cumulativeChart");
+    EXPECT_EQ(chart->graphCount(), std::min(pins, 20));
+    EXPECT_EQ(chart->graph(0)->name(), "Scenario 1");
+    auto* note = compare.findChild<QLabel*>("chartNote");
+    EXPECT_EQ(note->isVisibleTo(&compare), pins > 20);
+    if (pins > 20) {
+        EXPECT_EQ(note->text(), QString("The chart shows the first 20 of the %1 pinned scenarios; the table shows "
+                                        "them all.")
+                                    .arg(pins));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ChartedPins, ::testing::Values(20, 21, 1000),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Pins"; });
+
+// The main window closed with many pins in Compare, the focus where the user left it; the
+// sanitizer build sees any read of a control that the teardown has already freed.
+class TeardownWithPins : public CompareTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TeardownWithPins, ClosingTheMainWindowLeavesCleanly)
+{
+    host->amendDocument([](ProjectDocument& document) {
+        for (int i = 0; i < 300; ++i) PinCurrentCase(document, NextPinName(document.scenarios));
+    });
+    CompareWindow& compare = Compare();
+    QWidget* focus = std::string(GetParam()) == "comparisonTable" ? compare.findChild<QWidget*>(GetParam())
+                                                                   : Find<QWidget>(GetParam());
+    focus->activateWindow();
+    focus->setFocus();
+    QApplication::processEvents();
+    window->close();
+    window.reset();
+    QApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, TeardownWithPins, ::testing::Values("Button2", "Button4", "Edit9", "comparisonTable"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace ventaro

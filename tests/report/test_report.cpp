@@ -149,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Report, ReportPage,
 
 struct CommandCase {
     std::string name;
-    QByteArray project;  // written as the FILE argument; empty for none
+    QByteArray project;  // written as p.ventaro and given as FILE; empty for none
     const char* output;  // relative to the folder
     int exitCode;
-    QString said;        // on standard error
+    QString said;                  // on standard error
+    const char* display = nullptr;  // DISPLAY, unless none
 };
 
 class ReportCommand : public ReportTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -170,15 +171,22 @@ TEST_P(ReportCommand, WritesTheReportWithoutADisplay)
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+    if (GetParam().display) environment.insert("DISPLAY", GetParam().display);
     program.setProcessEnvironment(environment);
     program.start(VENTARO_PROGRAM, arguments);
     ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), GetParam().exitCode);
-    EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError()).contains(GetParam().said));
-    const QString text = PdfText(Path(GetParam().output));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(said.contains(GetParam().said)) << said.toStdString();
     if (GetParam().exitCode == 0) {
+        const QString text = PdfText(Path(GetParam().output));
         EXPECT_EQ(Pages(text), 1);
         EXPECT_TRUE(text.contains(GetParam().project.isEmpty() ? "Default project" : "p.ventaro"));
+    } else if (GetParam().output == std::string("p.ventaro")) {
+        QFile project(Path("p.ventaro"));
+        ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+        EXPECT_EQ(project.readAll(), GetParam().project);
     } else {
         EXPECT_FALSE(QFile::exists(Path(GetParam().output)));
     }
@@ -188,9 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
     Report, ReportCommand,
     ::testing::Values(CommandCase{"Defaults", {}, "out.pdf", 0, {}},
                       CommandCase{"File", R"({"capacityMW": "80"})", "out.pdf", 0, {}},
+                      // A display is named and nothing answers: the report needs none.
+                      CommandCase{"UnansweredDisplay", {}, "out.pdf", 0, {}, ":4093"},
                       CommandCase{"CalculationFails", R"({"capacityMW": "abc"})", "out.pdf", 1,
                                   "'abc' is not a valid floating point value"},
                       CommandCase{"BadFile", "not json", "out.pdf", 2, "not JSON"},
+                      CommandCase{"OverItsOwnProject", R"({"capacityMW": "80"})", "p.ventaro", 2,
+                                  "it is the project the report is made of"},
+                      CommandCase{"OverAProjectName", {}, "plant.ventaro", 2,
+                                  "a report is not written over a project file (.ventaro)"},
                       CommandCase{"NoFolder", {}, "missing/out.pdf", 3, "cannot be saved"}),
     RowName<CommandCase>);
 

@@ -472,15 +472,7 @@ TEST_F(RiskWindowTest, OpensWithTheFocusOnRunAndEveryMnemonicIsItsOwn)
         if (label->buddy()) texts << label->text();
     const QTabWidget* tabs = find<QTabWidget>("chartTabs");
     for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
-    QMap<QString, QString> owners;
-    for (const QString& text : texts) {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-        if (mnemonic.isEmpty()) continue;
-        const QString key = mnemonic.toString();
-        EXPECT_FALSE(owners.contains(key)) << key.toStdString() << ": " << owners[key].toStdString() << " and "
-                                           << text.toStdString();
-        owners[key] = text;
-    }
+    const QMap<QString, QString> owners = testing::MnemonicOwners(texts);
     EXPECT_GE(owners.size(), 20);
 }
 

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,23 @@ TEST_F(SweepWindowTest, ASmallGridFollowsTheProjectByItselfOnceTypingPauses)
     QTest::qWait(600);  // no second run follows for the one pause
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(sweep_->Picture().plan->document.capacity, "90");
+}
+
+// On a loaded machine the worker can end well before the window hears of it: Run pressed in
+// between must not start a second run whose end the first one's news would take.
+TEST_F(SweepWindowTest, ARunIsOverOnlyOnceItsEndIsShown)
+{
+    QSignalSpy finished(sweep_, &SweepWindow::RunFinished);
+    sweep_->Run();
+    QThread::msleep(1500);  // the 441 cells are done; their end waits in the event queue
+    EXPECT_TRUE(sweep_->IsRunning());
+    sweep_->Run();
+    ASSERT_TRUE(finished.wait(5'000));
+    QTest::qWait(300);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(sweep_->IsRunning());
+    ASSERT_NE(sweep_->Picture().plan, nullptr);
+    EXPECT_EQ(sweep_->Picture().plan->CellCount(), 441);
 }
 
 TEST_F(SweepWindowTest, ExportsTheSameTableAsTheCommandLine)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableWidget>
@@ -79,6 +80,20 @@ void ShowActive(QWidget& window)
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "window did not become active";
+}
+
+QMap<QString, QString> MnemonicOwners(const QStringList& texts)
+{
+    QMap<QString, QString> owners;
+    for (const QString& text : texts) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        if (mnemonic.isEmpty()) continue;
+        const QString key = mnemonic.toString();
+        EXPECT_FALSE(owners.contains(key)) << key.toStdString() << ": " << owners[key].toStdString() << " and "
+                                           << text.toStdString();
+        owners[key] = text;
+    }
+    return owners;
 }
 
 void ExpectOneTabStop(QTableWidget& table)

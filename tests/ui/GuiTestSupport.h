@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the GUI tests: a recorder for error reports, a guard against unexpected
 // modal dialogs, and window activation (Qt sends focus events only to the active window).
+#include <QMap>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,9 @@ private:
 
 // Installed once by the test main: unexpected reports and modal dialogs fail the running test.
 void InstallGuiTestGuards();
+
+// The text of each mnemonic key ("Alt+P") among `texts`; a key that two texts have fails the test.
+QMap<QString, QString> MnemonicOwners(const QStringList& texts);
 
 // Shows the window and makes it the active one, so that focus changes reach its fields.
 void ShowActive(QWidget& window);

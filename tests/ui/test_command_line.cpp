@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ShortHelp", {"-h", "plant.ventaro"}, false, "", 0, "--version", false},
         ParseCase{"Version", {"--version"}, false, "", 0, "ventaro " VENTARO_VERSION "\n", false},
         ParseCase{"TwoFiles", {"a.ventaro", "b.ventaro"}, false, "", 2, "one project file at most", true},
-        ParseCase{"UnknownOption", {"--bogus"}, false, "", 2, "bogus", true}),
+        ParseCase{"UnknownOption", {"--bogus"}, false, "", 2, "bogus", true},
+        ParseCase{"EmptyFile", {""}, false, "", 2, "the project file's name is empty", true},
+        ParseCase{"ReportOfAnEmptyFile", {"--report", "r.pdf", ""}, false, "", 2, "name is empty", true},
+        ParseCase{"ReportToAnEmptyName", {"--report", "", "plant.ventaro"}, false, "plant.ventaro", 2,
+                  "--report needs the name of the PDF to write", true}),
     RowName<ParseCase>);
 
 struct DisplayCase {

@@ -15,8 +15,11 @@
 
 #include "ProjectWindowTest.h"
 #include "MainWindowHost.h"
+#include "ReportCommand.h"
 #include "RiskCommand.h"
 #include "RiskWindow.h"
+#include "SweepCommand.h"
+#include "SweepWindow.h"
 #include "TestRows.h"
 
 namespace ventaro {
@@ -78,6 +81,18 @@ public:
         QTest::mouseClick(risk->findChild<QPushButton*>("exportDrawsButton"), Qt::LeftButton);
         ASSERT_TRUE(exported.wait(60'000));
     }
+
+    void SaveFromSweep(const QString& path, const char* button)
+    {
+        AddSweepCommand(*new MainWindowHost(*window));
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* sweep = window->findChild<SweepWindow*>();
+        ASSERT_NE(sweep, nullptr);
+        QSignalSpy finished(sweep, &SweepWindow::RunFinished);
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(120'000));
+        answers.choose(path);
+        QTest::mouseClick(sweep->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
 };
 
 constexpr const char* kPrevious = "the previous file, whole\n";
@@ -117,7 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
                    test.answers.choose(path);
                    test.Command("Save chart image…")->trigger();
                }},
-        Writer{"Draws", "draws.csv", [](FullDisk& test, const QString& path) { test.ExportDraws(path); }}),
+        Writer{"Draws", "draws.csv", [](FullDisk& test, const QString& path) { test.ExportDraws(path); }},
+        Writer{"Report", "report.pdf",
+               [](FullDisk& test, const QString& path) {
+                   AddReportCommand(*new MainWindowHost(*test.window));
+                   test.answers.choose(path);
+                   test.Command("Export report…")->trigger();
+               }},
+        Writer{"SweepCsv", "sweep.csv",
+               [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "exportButton"); }},
+        Writer{"SweepPng", "sweep.png",
+               [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "pictureButton"); }},
+        Writer{"SweepSvg", "sweep.svg",
+               [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "pictureButton"); }},
+        Writer{"SweepPdf", "sweep.pdf",
+               [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "pictureButton"); }}),
     test::RowName<Writer>);
 
 }  // namespace

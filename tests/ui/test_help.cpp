@@ -93,6 +93,17 @@ TEST(HelpPage, CoversTheNewPagesAndWindowsByTheirControls)
         EXPECT_TRUE(text.contains(words)) << words;
 }
 
+TEST(HelpPage, ExplainsTheFinancePageAndItsConventions)
+{
+    QTextDocument page;
+    page.setHtml(HelpDialog::pageText());
+    const QString text = page.toPlainText();
+    for (const char* words : {"Finance page", "Preset", "Neutral", "never changes the project's own", "nominal",
+                              "real", "(1 + r)(1 + i) - 1", "MACRS", "DSCR", "bridge", "Pro forma…",
+                              "Export CSV…", "is refused"})
+        EXPECT_TRUE(text.contains(words)) << words;
+}
+
 TEST(AboutText, NamesVersionLicenceAndLibraryVersions)
 {
     QTextDocument about;

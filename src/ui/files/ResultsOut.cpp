@@ -46,6 +46,8 @@ std::optional<ScenarioResult> ResultsOrReport(const TForm1& window)
     return results;
 }
 
+}  // namespace
+
 // The path written, or empty after the report of why not.
 QString WriteOrReport(const QString& path, const QByteArray& bytes)
 {
@@ -56,9 +58,6 @@ QString WriteOrReport(const QString& path, const QByteArray& bytes)
     return path;
 }
 
-// The chart drawn in memory, so that the file is written whole or not at all. PNG at twice the
-// screen's resolution, marked 96 dots per inch as QCustomPlot marks its own; PDF in vectors on a
-// page of the chart's size in points.
 QByteArray ChartBytes(QCustomPlot& chart, bool pdf)
 {
     QBuffer buffer;
@@ -81,8 +80,6 @@ QByteArray ChartBytes(QCustomPlot& chart, bool pdf)
     painter.end();
     return buffer.data();
 }
-
-}  // namespace
 
 QString CannotWrite(const QString& path, const QString& reason)
 {

@@ -4,6 +4,7 @@
 // Only results that both charts show from one finished calculation leave; otherwise the user is
 // told why there are none. Every file is written whole or not at all (AtomicFileWriter), and one
 // that cannot be is reported with the system's reason.
+#include <QByteArray>
 #include <QString>
 
 class QCustomPlot;
@@ -19,6 +20,13 @@ QString ResultFileName(const QString& projectPath, const QString& fallback, cons
 
 // "<file name> could not be written: <reason>", as every failed write of results says it.
 QString CannotWrite(const QString& path, const QString& reason);
+
+// The path once `bytes` are its whole contents, or empty after the report of why not.
+QString WriteOrReport(const QString& path, const QByteArray& bytes);
+// The chart drawn in memory, so that the file is written whole or not at all. PNG at twice the
+// screen's resolution, marked 96 dots per inch as QCustomPlot marks its own; PDF in vectors on a
+// page of the chart's size in points.
+QByteArray ChartBytes(QCustomPlot& chart, bool pdf);
 
 // Each that writes a file returns its path once written, or an empty path (cancelled, refused).
 QString ExportCashFlows(TForm1& window, const QString& projectPath);

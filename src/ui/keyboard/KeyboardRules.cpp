@@ -25,8 +25,6 @@ bool IsInput(const QWidget& control)
            (qobject_cast<const QAbstractButton*>(&control) && control.inherits("QRadioButton"));
 }
 
-constexpr const char* kCalculateProperty = "ventaroCalculate";
-
 }  // namespace
 
 KeyboardRules::KeyboardRules(QTabWidget& pages, LeaveInput leaveInput)
@@ -49,7 +47,7 @@ void KeyboardRules::addPage(QWidget& page, QAbstractButton& calculate)
 {
     for (QWidget* control : page.findChildren<QWidget*>()) {
         if (IsInput(*control) || qobject_cast<QAbstractButton*>(control)) {
-            control->setProperty(kCalculateProperty, QVariant::fromValue<QObject*>(&calculate));
+            calculates_[control] = &calculate;
             control->installEventFilter(this);
         }
     }
@@ -57,7 +55,8 @@ void KeyboardRules::addPage(QWidget& page, QAbstractButton& calculate)
 
 QAbstractButton* KeyboardRules::calculateOf(const QWidget& control) const
 {
-    return qobject_cast<QAbstractButton*>(control.property(kCalculateProperty).value<QObject*>());
+    const auto calculate = calculates_.find(&control);
+    return calculate == calculates_.end() ? nullptr : calculate->second.data();
 }
 
 bool KeyboardRules::pressCalculateFrom(QWidget& input)

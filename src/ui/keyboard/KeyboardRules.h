@@ -5,9 +5,11 @@
 // disables while it has the focus hands the focus back to the input that last had it, rather
 // than to the next control in the chain (an "Exit" button).
 #include <QObject>
+#include <QAbstractButton>
 #include <QPointer>
 
 #include <functional>
+#include <map>
 
 class QAbstractButton;
 class QTabWidget;
@@ -35,6 +37,8 @@ private:
 
     QTabWidget& pages_;
     LeaveInput leaveInput_;
+    // Guarded: a page may outlive its button, and a focus change can come while it goes.
+    std::map<const QObject*, QPointer<QAbstractButton>> calculates_;
     QPointer<QWidget> lastInput_;
     bool focusLostWhileDisabled_ = false;
 };
