@@ -309,11 +309,17 @@ public:
         actionStart_ = 0;
         ownWindow_ = true;
         Begin("defaults typed back, Calculate");
+        // Each input restored is an action of its own for the crash log and the hang watchdog.
+        const auto restoring = [](const QString& what) { BeginStepLog("  restoring " + what); };
         Activate(form_);
         ShowPage(1);
         // Twice: while another field still holds no number, a report may take the focus to it.
         for (int pass = 0; pass < 2; ++pass)
-            for (const Default& entry : kDefaults) TypeInto(Field(entry.field), entry.text, Qt::Key_Tab);
+            for (const Default& entry : kDefaults) {
+                restoring(entry.field);
+                TypeInto(Field(entry.field), entry.text, Qt::Key_Tab);
+            }
+        restoring("the sliders and duration");
         for (const char* name : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"}) {
             auto* bar = form_->findChild<QScrollBar*>(name);
             bar->setFocus(Qt::TabFocusReason);
@@ -323,10 +329,12 @@ public:
         for (int year = 1; year <= 8; ++year)
             form_->findChild<QSlider*>("TrackBar" + QString::number(year))
                 ->setValue(kDefaultYearPositions[year - 1]);
+        restoring("the exploration fields");
         ShowPage(2);
         TypeInto(Field("Edit12"), "0.1", Qt::Key_Tab);
         TypeInto(Field("Edit16"), "35", Qt::Key_Tab);
         ShowPage(1);
+        restoring("Calculate");
         messages_.clear();  // restoring a row reports while its other limit is still bad
         reports_.clear();
         actionStart_ = 0;
@@ -847,7 +855,8 @@ SequenceResult RunSequence(uint64_t seed, int steps, const FuzzOptions& options)
 {
     Sequence sequence(seed, options);
     bool open = true;
-    for (int step = 0; step < steps && open && sequence.failure().isEmpty(); ++step) open = sequence.Step();
+    for (int step = 0; step < steps && open && sequence.failure().isEmpty() && !options.deadline.hasExpired(); ++step)
+        open = sequence.Step();
     if (open && sequence.failure().isEmpty()) {
         sequence.CalculateDefaults();
         sequence.Quit();

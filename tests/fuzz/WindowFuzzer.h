@@ -13,6 +13,7 @@
 // defaults are typed back, and a calculation must give the default figures.
 // The same seed gives the same actions and answers; only how far a worker thread has come when the
 // next action arrives is up to the machine.
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ struct SequenceResult {
 struct FuzzOptions {
     QString folder;        // where the files it opens and saves go (it must exist)
     int mostPins = 10000;  // the most pins of a file it opens
+    // Once it has passed, no further step is taken: the defaults are checked and the window closed.
+    QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
 };
 
 SequenceResult RunSequence(uint64_t seed, int steps, const FuzzOptions& options);

@@ -67,7 +67,10 @@ int main(int argc, char** argv)
     // What the window keeps (recent projects) stays out of the settings of the user running it.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    const ventaro::fuzz::FuzzOptions options{folder.path(), parser.value(pinsOption).toInt()};
+    // The budget also ends the last sequence early, so that a slow one keeps CI's time; a replay
+    // runs its sequence whole.
+    const ventaro::fuzz::FuzzOptions options{folder.path(), parser.value(pinsOption).toInt(),
+                                             replay ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(budgetMs)};
 
     QElapsedTimer clock;
     clock.start();
