@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig locales
   appstream desktop-file-utils
-  xvfb xdotool openbox
+  xvfb xdotool openbox imagemagick
   poppler-utils
   python3-dev pybind11-dev python3-pytest python3-numpy python3-pandas python3-dask python3-distributed
   python3-matplotlib

@@ -123,6 +123,9 @@ void CompareWindow::createUi()
     chart_->yAxis->setLabel(tr("Cumulative cash flow (M USD)"));
     chart_->installEventFilter(this);
     chart_->legend->setVisible(true);
+    // In rows of four, so that twenty names stay within the chart at 1024 x 600.
+    chart_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    chart_->legend->setWrap(4);
     chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);  // the flows end high
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);

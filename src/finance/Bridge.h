@@ -6,6 +6,9 @@
 //   tax      depreciation, bonus, the make-up treatment and the loss rule;
 //   credits  the investment or production credit: the project IRR, real;
 //   debt     the debt: the equity IRR, real.
+// "core" is the rate the model gives (its bisection stops within 0.00001), the other steps roots
+// to the last place (RateOfReturn.h): with neutral money, "money" may differ from "core" by up to
+// that tolerance, which the bridge shows rather than hides.
 // Rates as fractions per year; NaN where a flow has no rate. No Qt.
 #include <vector>
 

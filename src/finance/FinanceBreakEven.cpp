@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "Illinois.h"
+
 namespace ventaro {
 namespace {
 
@@ -43,12 +45,6 @@ private:
     long double scale_ = 0;  // the sum of the last NPV's terms' magnitudes
 };
 
-bool Narrowed(long double a, long double b)
-{
-    return std::fabs(b - a) <= 4 * std::numeric_limits<long double>::epsilon() * std::fmax(std::fabs(a), std::fabs(b)) ||
-           std::fabs(b - a) < 1e-300L;
-}
-
 }  // namespace
 
 long double FinanceBreakEvenPrice(const FinanceMoney& money, const FinanceInputs& inputs, const DArray& factors,
@@ -83,26 +79,9 @@ long double FinanceBreakEvenPrice(const FinanceMoney& money, const FinanceInputs
         std::swap(a, b);
         std::swap(fa, fb);
     }
-    int side = 0;
-    for (int step = 0; step < 400 && !Narrowed(a, b); ++step) {
-        long double x = (a * fb - b * fa) / (fb - fa);
-        if (!(x > a && x < b)) x = a + (b - a) / 2;
-        const long double fx = npv.At(x);
-        // On the root's linear piece the secant lands on it: its NPV is then rounding alone.
-        if (fx == 0 || npv.Vanishes(fx)) return x;
-        if (Sign(fx) == Sign(fb)) {
-            b = x;
-            fb = fx;
-            if (side == 1) fa /= 2;
-            side = 1;
-        } else {
-            a = x;
-            fa = fx;
-            if (side == -1) fb /= 2;
-            side = -1;
-        }
-    }
-    return std::fabs(fa) < std::fabs(fb) ? a : b;
+    // On the root's linear piece the secant lands on it: its NPV is then rounding alone.
+    return IllinoisRoot([&npv](long double x) { return npv.At(x); },
+                        [&npv](long double fx) { return fx == 0 || npv.Vanishes(fx); }, a, b, fa, fb, 1e-300L, 400);
 }
 
 }  // namespace ventaro

@@ -1,5 +1,7 @@
-#include "FinanceFigures.h"
-
+// ComputeFinance (ProForma.h): the finance figures read from the pro forma's rows, rates of
+// return nominal and real, NPVs at the nominal rate with the project's discounting, the equity
+// payback as the Value page counts it (InvestorMetrics.h), the LCOE at the break-even price, the
+// credits' cash, the debt's figures and the bridge. Every figure a double, NaN for n/a.
 #include <algorithm>
 #include <limits>
 
@@ -57,8 +59,8 @@ const DArray& NominalFactors(long double rate, Discounting discounting, int32_t 
     return kept.factors;
 }
 
-}  // namespace
-
+// Over the years with debt service: the lowest DSCR and its year, and the average. Without debt
+// the amounts are 0 and the ratios NaN.
 DebtFigures DebtFiguresOf(const std::vector<ProFormaYear>& rows, int32_t constructionYears, double share)
 {
     DebtFigures debt;
@@ -89,6 +91,8 @@ DebtFigures DebtFiguresOf(const std::vector<ProFormaYear>& rows, int32_t constru
     debt.averageDSCR = StoreDouble(sum / count);
     return debt;
 }
+
+}  // namespace
 
 FinanceResult ComputeFinance(const FinanceProject& project, const FinanceInputs& inputs)
 {

@@ -69,7 +69,7 @@ struct FinanceSettings {
 bool operator==(const FinanceSettings& a, const FinanceSettings& b);
 inline bool operator!=(const FinanceSettings& a, const FinanceSettings& b) { return !(a == b); }
 
-// Every member by its key, in the order above, with the caption the Finance tab shows for it
+// Every member by its key, in the order above, with the caption the Finance page shows for it
 // ("Inflation rate") and its unit ("fraction per year"): the one list that the file, --set,
 // --keys, the tab and the messages name the fields from.
 enum class FinanceFieldKind { Number, WholeNumber, Choice, Flag };
@@ -87,7 +87,7 @@ const FinanceField& FinanceFieldOf(const std::string& key);
 std::vector<std::string> FinanceChoices(const std::string& key);
 
 // A refused field: `field` is its key ("tenorYears"), what() one sentence that names it by its
-// caption as the Finance tab shows it and says what it must be ("Debt tenor, years: a whole number
+// caption as the Finance page shows it and says what it must be ("Debt tenor, years: a whole number
 // from 1 to the commercial period (30), not '40'").
 class FinanceError : public std::runtime_error {
 public:

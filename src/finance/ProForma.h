@@ -10,9 +10,20 @@
 //             (1 + nominal)/(1 + i) - 1.
 //   tax:      TI_t = revenue - O&M - make-up (expensed) - depreciation - interest, commercial years
 //             only; taxed by the loss rule.
+//   basis:    sum S_t + construction interest - half the investment credit earned (before the
+//             credit price), placed in service in year C + 1, the bonus share that year; what
+//             runs past year N is not deducted. Capitalised campaigns from their own year.
+//   credits:  cash in the year earned (the investment credit in year C + 1, the production
+//             credit in the first ptcYears commercial years) × the credit price; not taxed.
+//   debt:     Debt.h; DSCR_t = CFADS_t / service_t, CFADS_t = revenue - O&M - make-up.
 //   flows:    project = -S_t, then revenue - O&M - make-up - tax (without debt) + credits;
 //             equity = -(S_t - draw_t), then revenue - O&M - make-up - tax - service + credits.
-//   IRR:      the root of sum F_t (1+x)^-t on (-0.99, 100] nearest zero; NaN where none.
+//             The project flow's tax deducts no interest and its basis holds no construction
+//             interest: the project as if it had no debt.
+//   IRR:      the root of sum F_t (1+x)^-t on (-0.99, 100] nearest zero, end-of-year whatever
+//             the discounting; NaN where none.
+//   LCOE:     sum p*_t E_t d_t over sum E_t d_t (nominal) or sum E_t d'_t (real), p* the
+//             break-even price, d at the nominal rate, d' at r, both with the discounting.
 // Every figure is a double; NaN means n/a.
 #include <string>
 #include <vector>
@@ -77,7 +88,7 @@ struct FinanceFigures {
     NominalReal equityIRR;
     double projectNPVMUSD = 0;  // at the nominal rate
     double equityNPVMUSD = 0;
-    double equityPaybackYears = 0;  // as the Value tab counts it
+    double equityPaybackYears = 0;  // as the Value page counts it
     NominalReal lcoeUSDPerKWh;      // at the break-even price
     double breakEvenPriceUSDPerKWh = 0;  // year 1's price at which the equity NPV is zero
     double creditsMUSD = 0;              // the sum of the credits' cash

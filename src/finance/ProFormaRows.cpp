@@ -81,13 +81,6 @@ FinanceMoney FinanceMoneyOf(const YearlyParts& parts, int32_t constructionYears,
     return money;
 }
 
-long double BuildProFormaRows(const FinanceMoney& money, const FinanceInputs& in, long double price,
-                              std::vector<ProFormaYear>& rows)
-{
-    ProFormaBuffers buffers;
-    return BuildProFormaRows(money, in, price, rows, buffers);
-}
-
 namespace {
 
 struct Built {
@@ -190,8 +183,9 @@ Built BuildYears(const FinanceMoney& money, const FinanceInputs& in, long double
 }  // namespace
 
 long double BuildProFormaRows(const FinanceMoney& money, const FinanceInputs& in, long double price,
-                              std::vector<ProFormaYear>& rows, ProFormaBuffers& buffers)
+                              std::vector<ProFormaYear>& rows)
 {
+    ProFormaBuffers buffers;
     return BuildYears<Output::Rows>(money, in, price, buffers, &rows, nullptr, nullptr).share;
 }
 

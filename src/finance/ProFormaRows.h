@@ -49,8 +49,6 @@ struct ProFormaBuffers {
 // Debt, depreciation and tax of every year at the year-1 price `price`; rows[k] is year k + 1,
 // every member written. Returns the share of the spend drawn as debt.
 long double BuildProFormaRows(const FinanceMoney& money, const FinanceInputs& inputs, long double price,
-                              std::vector<ProFormaYear>& rows, ProFormaBuffers& buffers);
-long double BuildProFormaRows(const FinanceMoney& money, const FinanceInputs& inputs, long double price,
                               std::vector<ProFormaYear>& rows);
 
 // The equity's NPV at `price`, the sum of its flow × `factors`, by the same steps as the rows but

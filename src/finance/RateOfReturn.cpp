@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "Illinois.h"
+
 namespace ventaro {
 namespace {
 
@@ -60,35 +62,16 @@ private:
 
 int Sign(long double value) { return (value > 0) - (value < 0); }
 
-// The root in [a, b] where fa and fb differ in sign (Illinois variant of the false position).
-// Both ends lie on the same side of zero, so one form of the scaled value serves throughout.
+// The root in [a, b] where fa and fb differ in sign. Both ends lie on the same side of zero, so
+// one form of the scaled value serves throughout.
 long double Narrow(const ScaledValue& npv, long double a, long double b, long double fa, long double fb)
 {
     // A value below this is zero but for rounding: x is then the root to well within a double's
     // last place.
     const long double negligible = 1e-17L * std::fmax(npv.ScaleAt(a), npv.ScaleAt(b));
-    int side = 0;
-    for (int step = 0; step < 200; ++step) {
-        if (std::fabs(b - a) <= 4 * std::numeric_limits<long double>::epsilon() * std::fmax(std::fabs(a), std::fabs(b)) ||
-            std::fabs(b - a) < 1e-30L)
-            break;
-        long double x = (a * fb - b * fa) / (fb - fa);
-        if (!(x > a && x < b)) x = a + (b - a) / 2;  // the secant left the cell: halve it
-        const long double fx = npv.At(x);
-        if (std::fabs(fx) <= negligible) return x;
-        if (Sign(fx) == Sign(fb)) {
-            b = x;
-            fb = fx;
-            if (side == 1) fa /= 2;
-            side = 1;
-        } else {
-            a = x;
-            fa = fx;
-            if (side == -1) fb /= 2;
-            side = -1;
-        }
-    }
-    return std::fabs(fa) < std::fabs(fb) ? a : b;
+    return IllinoisRoot([&npv](long double x) { return npv.At(x); },
+                        [negligible](long double fx) { return std::fabs(fx) <= negligible; }, a, b, fa, fb, 1e-30L,
+                        200);
 }
 
 // The grid's points on one side of zero, nearest first, ending at the range's bound.
@@ -146,7 +129,7 @@ long double FinanceRateOfReturn(const DArray& flow, int32_t years)
         const long double fx = npv.At(x);
         long double root = kNone;
         if (fx == 0)
-            root = x;
+            root = x > kLowest ? x : kNone;  // the range is open at its lower end
         else if (Sign(fx) != Sign(side.value))
             root = x < side.last ? Narrow(npv, x, side.last, fx, side.value) : Narrow(npv, side.last, x, side.value, fx);
         if (!std::isnan(root)) {

@@ -101,6 +101,7 @@ void FinanceTab::createControls()
     chart_->setObjectName("BridgeChart");
     proForma_ = new QPushButton(tr("Pro forma…"), this);
     proForma_->setObjectName("ShowProForma");
+    proForma_->setEnabled(false);  // until there are rows to show
     proForma_->setToolTip(tr("The yearly rows every finance figure is read from, in a window of their own"));
 }
 

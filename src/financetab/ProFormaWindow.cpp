@@ -12,10 +12,10 @@
 
 #include <utility>
 
-#include "AtomicFileWriter.h"
 #include "ErrorReport.h"
 #include "FinanceExport.h"
 #include "files/FileDialogs.h"
+#include "files/ResultsOut.h"
 #include "keyboard/CloseKeys.h"
 
 namespace ventaro {
@@ -133,8 +133,7 @@ void ProFormaWindow::exportCsv()
     const QString path = ChooseFile(
         *this, FileQuestion::ToSave(tr("Export the Pro Forma"), "pro-forma.csv", tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
-    if (const auto reason = WriteFileAtomically(path, ProFormaTable(years_)))
-        ReportError((path + ": cannot be saved (" + *reason + ")").toStdString());
+    WriteOrReport(path, ProFormaTable(years_));
 }
 
 }  // namespace ventaro

@@ -1,6 +1,6 @@
 #pragma once
 // The finance view's figures and pro forma as text for other programs and readers: the
-// calculator's JSON, CSV and text, and the Finance tab's copy and CSV. Money in M USD of each
+// calculator's JSON, CSV and text, and the Finance page's copy and CSV. Money in M USD of each
 // row's own year (nominal), prices in USD per kWh, rates and shares as fractions. Every number is
 // the shortest text that reads back to the double it rounds to, "." decimals whatever the locale;
 // a figure there is none of is null in JSON, an empty cell in CSV and "n/a" in text.

@@ -1,7 +1,7 @@
 #pragma once
 // The finance view of a project document: its settings (neutral where the document has none) read
 // against the project and computed on the parts of a finished project calculation. Shared by the
-// command line, the Finance tab, Compare, the report, the sweep and the risk analysis. No Qt.
+// command line, the Finance page, Compare, the report, the sweep and the risk analysis. No Qt.
 // The parts are the uniform campaign's (the project's own cash flow, YearlyParts.h), also where
 // the document asks for the steam field's schedule: the finance view explains the project's rate,
 // which is the uniform campaign's. The price and tax rate are the state's, the discount rate and

@@ -55,7 +55,7 @@ struct RiskReport {
 };
 
 // The hurdle a run measures the rates against unless the user gives another: the project's
-// discount rate, as the Value tab and the sweep measure against it. Throws CalcError for a rate
+// discount rate, as the Value page and the sweep measure against it. Throws CalcError for a rate
 // that is no number (the messages of any other input).
 double ProjectHurdle(const ProjectDocument& document);
 // Whether `hurdle` is the document's discount rate, so a run can say which hurdle it used.

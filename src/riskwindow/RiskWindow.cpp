@@ -168,7 +168,7 @@ void RiskWindow::FollowWellOutput(const ProjectDocument& document)
     ui->wellOutputHigh->setText(QString::fromStdString(range.high));
 }
 
-// Until the user types another, the hurdle is the project's discount rate, which the Value tab and
+// Until the user types another, the hurdle is the project's discount rate, which the Value page and
 // the sweep measure against; the line under it says which it is.
 void RiskWindow::FollowDiscountRate(const ProjectDocument& document)
 {

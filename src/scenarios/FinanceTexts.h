@@ -1,5 +1,5 @@
 #pragma once
-// The finance view's figures as a reader sees them, shared by the Finance tab, Compare and the
+// The finance view's figures as a reader sees them, shared by the Finance page, Compare and the
 // report: rates in percent with two decimals, coverage ratios with two, "n/a" for a figure there
 // is none of, "." decimals whatever the locale. Money and prices as MetricTexts.h writes them.
 #include <string>

@@ -3,7 +3,7 @@
 // the yearly table in a window of its own, and "Apply to Project", which writes a uniform campaign
 // (the closest to the schedule, or the one with the fewest wells that is never short, as the user
 // picks) and the cost of one well into the project's make-up inputs; Ctrl+Z puts them back; and
-// "Use the yearly schedule", which has the Value tab show the investor's figures on the schedule's
+// "Use the yearly schedule", which has the Value page show the investor's figures on the schedule's
 // yearly make-up cost and energy beside the uniform campaign's (the Project tab stays as it is).
 // The schedule runs on a worker thread, only while the page or the yearly table is shown; an edit
 // made during a run cancels it and starts the next.

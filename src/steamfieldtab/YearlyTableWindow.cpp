@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -17,6 +16,7 @@
 #include "ErrorReport.h"
 #include "SteamFieldExport.h"
 #include "files/FileDialogs.h"
+#include "files/ResultsOut.h"
 #include "numtext.h"
 
 namespace ventaro {
@@ -124,10 +124,9 @@ void YearlyTableWindow::exportCsv()
     const QString path = ChooseFile(*this, FileQuestion::ToSave(tr("Export the Yearly Table"), "steam-field.csv",
                                                                 tr("CSV files (*.csv)"), "csv"));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    const QByteArray text = SteamFieldTable(model_->schedule());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        ReportError((path + ": cannot be saved (" + file.errorString() + ")").toStdString());
+    // Through the one writer of every file: whole or not at all, never over a device or a folder,
+    // and a failure told with the system's reason.
+    WriteOrReport(path, SteamFieldTable(model_->schedule()));
 }
 
 }  // namespace ventaro

@@ -32,7 +32,7 @@ const std::vector<SweepInput> kProjectInputs = {
 };
 // clang-format on
 
-// The project's inputs, then the finance view's numbers, named as the Finance tab names them.
+// The project's inputs, then the finance view's numbers, named as the Finance page names them.
 std::vector<SweepInput> AllInputs()
 {
     std::vector<SweepInput> inputs = kProjectInputs;

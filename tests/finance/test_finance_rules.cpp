@@ -57,10 +57,15 @@ TEST_P(PublishedTable, DeductsThePublishedPercentages)
 INSTANTIATE_TEST_SUITE_P(
     Depreciation, PublishedTable,
     ::testing::Values(TableCase{"Macrs5", DepreciationKind::Macrs5, {20.00, 32.00, 19.20, 11.52, 11.52, 5.76}},
+                      TableCase{"Macrs7", DepreciationKind::Macrs7, {14.29, 24.49, 17.49, 12.49, 8.93, 8.92, 8.93, 4.46}},
                       TableCase{"Macrs15",
                                 DepreciationKind::Macrs15,
                                 {5.00, 9.50, 8.55, 7.70, 6.93, 6.23, 5.90, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91, 5.90,
-                                 5.91, 2.95}}),
+                                 5.91, 2.95}},
+                      TableCase{"Macrs20",
+                                DepreciationKind::Macrs20,
+                                {3.750, 7.219, 6.677, 6.177, 5.713, 5.285, 4.888, 4.522, 4.462, 4.461, 4.462,
+                                 4.461, 4.462, 4.461, 4.462, 4.461, 4.462, 4.461, 4.462, 4.461, 2.231}}),
     test::RowName<TableCase>);
 
 // A 30 % investment credit on 225,808,536 USD halves into the basis: 191,937,256 USD, deducted
@@ -217,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Roots -20 % and +30 %: -20 % is nearer zero.
         RateCase{"NegativeRootNearer", {-1, 2.1L, -1.04L}, -0.2},
         RateCase{"AllNegative", {-1, -2}, kNoRate},
+        // 1 v - 0.01 v^2 is zero at v = 100 alone: x = -0.99, the open end of the range.
+        RateCase{"RootOnTheOpenEnd", {1, -(1 + -0.99L)}, kNoRate},
         // -1 + 2v - 2v^2 stays below zero for every v.
         RateCase{"NoSignChangeOfTheValue", {-1, 2, -2}, kNoRate}),
     test::RowName<RateCase>);

@@ -44,7 +44,7 @@ endforeach()
 
 # The capabilities beneath the document carry no Qt: they run on worker threads and under the
 # command line alike.
-foreach(folder IN ITEMS core value risk steamfield finance)
+foreach(folder IN ITEMS core value risk steamfield finance scenarios)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} includes REGEX "^#include <Q")
@@ -55,8 +55,9 @@ foreach(folder IN ITEMS core value risk steamfield finance)
   endforeach()
 endforeach()
 
-# The capabilities below the windows draw nothing: no widget header in them.
-foreach(folder IN ITEMS core value finance project risk sweep)
+# The capabilities below the windows, the host the windows talk through, the calculator and the
+# Python module draw nothing: no widget header in them (both faces run without a display).
+foreach(folder IN ITEMS core value finance steamfield project risk sweep scenarios host calc python)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} widgets REGEX "^#include <(QtWidgets/.*|QWidget|QApplication|QMainWindow|QDialog|qcustomplot\\.h)>")
@@ -64,6 +65,22 @@ foreach(folder IN ITEMS core value finance project risk sweep)
       file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
       list(APPEND faults "src/${shown} draws: ${line}")
     endforeach()
+  endforeach()
+endforeach()
+
+# The shared widgets know nothing of the project: they include their own headers only, so that any
+# page can use them without pulling a capability in.
+file(GLOB shared RELATIVE ${SOURCE_DIR}/widgets ${SOURCE_DIR}/widgets/*.h)
+file(GLOB_RECURSE sources ${SOURCE_DIR}/widgets/*.h ${SOURCE_DIR}/widgets/*.cpp)
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    list(FIND shared "${included}" found)
+    if(found EQUAL -1)
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      list(APPEND faults "src/${shown} includes ${included}, not a shared widget's header")
+    endif()
   endforeach()
 endforeach()
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,12 @@
 #include <string>
 
 #include "ProjectWindowTest.h"
+#include "FinancePage.h"
 #include "MainWindowHost.h"
 #include "ReportCommand.h"
 #include "RiskCommand.h"
 #include "RiskWindow.h"
+#include "SteamFieldPage.h"
 #include "SweepCommand.h"
 #include "SweepWindow.h"
 #include "TestRows.h"
@@ -93,6 +96,33 @@ public:
         answers.choose(path);
         QTest::mouseClick(sweep->findChild<QPushButton*>(button), Qt::LeftButton);
     }
+
+    // A page's yearly table (the steam field's, the pro forma) opened from its page and exported.
+    void ExportPageTable(const QString& path, void (*addPage)(ProjectHost&), const QString& caption,
+                         const char* show, const char* exportButton)
+    {
+        addPage(*new MainWindowHost(*window));
+        auto* pages = Find<QTabWidget>("PageControl1");
+        for (int index = 0; index < pages->count(); ++index)
+            if (pages->tabText(index).remove('&') == caption) pages->setCurrentIndex(index);
+        QAbstractButton* opener = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                opener = window->findChild<QAbstractButton*>(show);
+                return opener && opener->isEnabled();
+            },
+            10000));
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QAbstractButton* save = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                save = window->findChild<QAbstractButton*>(exportButton);
+                return save && save->isVisible() && save->isEnabled();
+            },
+            10000));
+        answers.choose(path);
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
 };
 
 constexpr const char* kPrevious = "the previous file, whole\n";
@@ -146,7 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"SweepSvg", "sweep.svg",
                [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "pictureButton"); }},
         Writer{"SweepPdf", "sweep.pdf",
-               [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "pictureButton"); }}),
+               [](FullDisk& test, const QString& path) { test.SaveFromSweep(path, "pictureButton"); }},
+        Writer{"SteamFieldTable", "steam-field.csv",
+               [](FullDisk& test, const QString& path) {
+                   test.ExportPageTable(path, AddSteamFieldPage, "Steam Field", "ShowYearlyTable", "ExportTable");
+               }},
+        Writer{"ProForma", "pro-forma.csv",
+               [](FullDisk& test, const QString& path) {
+                   test.ExportPageTable(path, AddFinancePage, "Finance", "ShowProForma", "ExportProForma");
+               }}),
     test::RowName<Writer>);
 
 }  // namespace
