@@ -87,8 +87,11 @@ SteamFieldInputs ReadSteamFieldInputs(const SteamFieldSettings& s)
     const char* rateRule = "a fraction per year from 0 and below 1 (0.05 = 5 %)";
     in.declineRate = Number("declineRate", s.declineRate, rateRule);
     if (!(in.declineRate >= 0 && in.declineRate < 1)) Refuse("declineRate", s.declineRate, rateRule);
-    in.plateauYears = static_cast<int>(Whole("plateauYears", s.plateauYears, 0, "a whole number of years from 0 to 1000"));
-    if (in.plateauYears > 1000) Refuse("plateauYears", s.plateauYears, "a whole number of years from 0 to 1000");
+    const char* plateauRule = "a whole number of years from 0 to 1000";
+    // Checked before the cast: a value beyond int has no int to become.
+    const long double plateau = Whole("plateauYears", s.plateauYears, 0, plateauRule);
+    if (plateau > 1000) Refuse("plateauYears", s.plateauYears, plateauRule);
+    in.plateauYears = static_cast<int>(plateau);
     const char* successRule = "a fraction above 0 and at most 1";
     in.successRate = Number("successRate", s.successRate, successRule);
     if (!(in.successRate > 0 && in.successRate <= 1)) Refuse("successRate", s.successRate, successRule);

@@ -134,7 +134,9 @@ void ValueTab::setDiscounting(int index)
 void ValueTab::followSteamField()
 {
     if (host_.document().steamField == steamField_) return;
-    if (host_.results()) refresh();
+    // With this page in view the steam field changes only with the whole document (a file opened,
+    // a case shown), and a calculation follows whose refresh reports a bad rate: once, not twice.
+    if (host_.results()) refreshFigures(false);
 }
 
 void ValueTab::showEvent(QShowEvent* event)
@@ -143,11 +145,11 @@ void ValueTab::showEvent(QShowEvent* event)
     if (outOfDate_) refresh();
 }
 
-void ValueTab::refresh()
+void ValueTab::refreshFigures(bool reportBadRate)
 {
     outOfDate_ = !isVisible();
     if (outOfDate_) return;
-    RunGuarded([this] {
+    RunGuarded([this, reportBadRate] {
         const ScenarioResult* results = host_.results();
         if (!results) {
             working_ = false;
@@ -160,10 +162,14 @@ void ValueTab::refresh()
         const ProjectDocument document = host_.document();
         steamField_ = document.steamField;
         double rate = 0;
-        {
+        try {
             // Read here, so a rate that is no number is reported at once as the field's.
             ErrorStep step([this] { return InputContext(*rate_); });
             rate = ReadDiscountRate(document.discountRate);
+        } catch (...) {
+            if (reportBadRate) throw;
+            ForgetErrorContext();
+            return;
         }
         working_ = true;
         watcher_.setFuture(QtConcurrent::run(

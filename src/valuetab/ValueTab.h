@@ -42,7 +42,9 @@ private:
     void setDiscounting(int index);
     // The steam field's figures follow its inputs and the option at once.
     void followSteamField();
-    void refresh();
+    void refresh() { refreshFigures(true); }
+    // `reportBadRate` false: a rate that is no number leaves the figures as they are, unreported.
+    void refreshFigures(bool reportBadRate);
     void showView();
 
     ProjectHost& host_;

@@ -23,4 +23,11 @@ bool IsKnownMessage(const QString& text, QString& quoted)
     return false;
 }
 
+bool IsLibraryMessage(const QString& text)
+{
+    static const QRegularExpression library(QStringLiteral(
+        R"(::|_M_|\bbad_\w+|\bbasic_string\b|\A(stoi|stol|stoll|stoul|stoull|stof|stod|stold)\b|\AUnexpected error|\AUnknown exception)"));
+    return text.trimmed().isEmpty() || library.match(text).hasMatch();
+}
+
 }  // namespace ventaro::fuzz

@@ -304,7 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputRow{"output_no_number", [](SteamFieldSettings& s) { s.wellOutputMW = "five"; },
                     "wellOutputMW must be a number above 0 (MW per well), not \"five\""},
         BadInputRow{"half_a_well", [](SteamFieldSettings& s) { s.initialWells = "2.5"; },
-                    "initialWells must be empty or a whole number of wells from 0, not \"2.5\""}),
+                    "initialWells must be empty or a whole number of wells from 0, not \"2.5\""},
+        // Beyond int: a cast before the range check wrapped these to a negative plateau.
+        BadInputRow{"plateau_beyond_int", [](SteamFieldSettings& s) { s.plateauYears = "2147483648"; },
+                    "plateauYears must be a whole number of years from 0 to 1000, not \"2147483648\""},
+        BadInputRow{"plateau_far_beyond_int", [](SteamFieldSettings& s) { s.plateauYears = "99999999999"; },
+                    "plateauYears must be a whole number of years from 0 to 1000, not \"99999999999\""}),
     RowName<BadInputRow>);
 
 TEST(BadInput, UnusedFieldsAreNotChecked)

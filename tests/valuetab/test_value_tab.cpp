@@ -17,6 +17,7 @@
 #include "CumulativeChart.h"
 #include "MainWindowHost.h"
 #include "MetricTexts.h"
+#include "ProjectFile.h"
 #include "ProjectWindowTest.h"
 #include "TestRows.h"
 #include "SteamFieldPage.h"
@@ -259,6 +260,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRateCase{"NoNumber", "8 %", "'8 %' is not a valid floating point value."},
                       BadRateCase{"CannotDiscount", "-1", "Floating point division by zero."}),
     RowName<BadRateCase>);
+
+// A file whose steam field differs changes the document before it calculates: the rate is still
+// read once, not once for the steam field and again for the calculation.
+TEST_F(ValuePageTest, ABadRateInAFileWithAnotherSteamFieldIsReportedOnce)
+{
+    ProjectDocument other = host->document();
+    other.discountRate = "8 %";
+    other.steamField.reserveMargin = "0.2";
+    ASSERT_FALSE(WriteProjectFile(Path("other.ventaro"), other));
+    ShowValuePage();
+    Settle();
+    testing::ErrorRecorder errors;
+    ASSERT_TRUE(window->Session().openFile(Path("other.ventaro")));
+    Settle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.texts(), QStringList{"'8 %' is not a valid floating point value."});
+}
 
 TEST_F(ValuePageTest, TheRateAndDiscountingSurviveSaveAndOpen)
 {
