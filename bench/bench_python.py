@@ -52,6 +52,7 @@ def sweep_seconds(build, count, threads):
     code = f"""
 import time, ventaro
 ranges = {{"capacityMW": (40, 80, 400), "taxRate": (0.2, 0.4, {count} // 400)}}
+ventaro.sweep(ventaro.Project(), {{"capacityMW": (40, 80, 2)}})  # pandas imported before the clock starts
 started = time.perf_counter()
 ventaro.sweep(ventaro.Project(), ranges, threads={threads})
 print(time.perf_counter() - started)
