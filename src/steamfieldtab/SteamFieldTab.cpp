@@ -244,8 +244,8 @@ void SteamFieldTab::createInputs()
     left->addLayout(buttons);
     useSchedule_ = new QCheckBox(tr("&Use the yearly schedule"), this);
     useSchedule_->setObjectName("UseSchedule");
-    useSchedule_->setToolTip(tr("The Value tab also shows the investor figures on this schedule's yearly make-up "
-                                "cost and energy, beside those of the uniform campaign; the Project tab is unchanged"));
+    useSchedule_->setToolTip(tr("The Value page also shows the investor figures on this schedule's yearly make-up "
+                                "cost and energy, beside those of the uniform campaign; the Project page is unchanged"));
     useSchedule_->setAccessibleDescription(useSchedule_->toolTip());
     left->addWidget(useSchedule_);
     auto* page = new QHBoxLayout(this);
