@@ -20,6 +20,7 @@
 #include "FinanceComparison.h"
 #include "NameQuestion.h"
 #include "ProjectHost.h"
+#include "accessibility/ScreenReaderEvents.h"
 #include "keyboard/CloseKeys.h"
 
 namespace ventaro {
@@ -218,7 +219,7 @@ void CompareWindow::showChart(const std::vector<PinnedCase>& cases)
                                   .arg(described.join("; ")) +
                                   (charted < cases.size() ? ' ' + chartNote_->text() : QString()));
     QAccessibleEvent changed(chart_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    Tell(changed);
 }
 
 // The title runs up the axis: on as many lines as the axis's height needs in the font in use.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "FinanceTexts.h"
+#include "accessibility/ScreenReaderEvents.h"
 #include "pages/PageChart.h"
 
 namespace ventaro {
@@ -159,7 +160,7 @@ void BridgeChart::tell()
     setAccessibleName(title_->text());
     setAccessibleDescription(descriptionText());
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    Tell(event);
 }
 
 }  // namespace ventaro

@@ -23,16 +23,17 @@
 #include "Mnemonics.h"
 #include "NamedComboBox.h"
 #include "ProFormaWindow.h"
+#include "accessibility/ScreenReaderEvents.h"
 
 namespace ventaro {
 namespace {
 
 FinanceSettings SettingsOf(const ProjectDocument& document) { return document.finance.value_or(FinanceSettings{}); }
 
-void Tell(QWidget& widget)
+void TellNameOf(QWidget& widget)
 {
     QAccessibleEvent event(&widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    Tell(event);
 }
 
 }  // namespace
@@ -268,7 +269,7 @@ void FinanceTab::showView()
     conventions_->setAccessibleDescription(conventions_->text());
     proForma_->setEnabled(true);
     if (proFormaWindow_ && proFormaWindow_->isVisible()) proFormaWindow_->showYears(shown_->years, conventionsText());
-    Tell(*figures_);
+    TellNameOf(*figures_);
 }
 
 // On the page, never in a box: the message names the field as the page shows it, the field is
@@ -296,7 +297,7 @@ void FinanceTab::clearFigures(const QString& why)
     message_->setText(why);
     message_->setAccessibleName(why);
     message_->setVisible(!why.isEmpty());
-    Tell(*message_);
+    TellNameOf(*message_);
 }
 
 QString FinanceTab::conventionsText() const
