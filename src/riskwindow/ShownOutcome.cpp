@@ -32,8 +32,14 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
     shown.outcome = OutcomeOf(metric, flow);
     switch (metric) {
         case Metric::RateOfReturn:
-            shown.name = "Rate of return (%)";
-            shown.axisLabel = project ? "Project rate of return (%)" : "Rate of return after exploration (%)";
+        case Metric::EquityRate:
+            if (metric == Metric::EquityRate) {
+                shown.name = "Equity rate of return, real (%)";
+                shown.axisLabel = "Equity rate of return, real, finance view (%)";
+            } else {
+                shown.name = "Rate of return (%)";
+                shown.axisLabel = project ? "Project rate of return (%)" : "Rate of return after exploration (%)";
+            }
             shown.baseWord = "rate";
             shown.having = "a rate";
             shown.line = report.hurdle;
@@ -54,16 +60,6 @@ ShownOutcome ShowingOf(Metric metric, RateKind flow, const RiskReport& report)
             shown.lineCaption = "NPV 0";
             shown.thresholdRow = "NPV ≥ 0";
             shown.thresholdWords = "have an NPV of 0 or more";
-            break;
-        case Metric::EquityRate:
-            shown.name = "Equity rate of return, real (%)";
-            shown.axisLabel = "Equity rate of return, real, finance view (%)";
-            shown.baseWord = "rate";
-            shown.having = "a rate";
-            shown.line = report.hurdle;
-            shown.lineCaption = "Hurdle " + PercentText(report.hurdle);
-            shown.thresholdRow = "Reaching " + PercentText(report.hurdle);
-            shown.thresholdWords = "reach the hurdle of " + PercentText(report.hurdle);
             break;
         case Metric::MinDSCR: {
             const QString target = QString::fromStdString(IndexText(report.targetDSCR));
