@@ -14,6 +14,7 @@
 
 #include "CalcError.h"
 #include "CashFlowMath.h"
+#include "ExactOutcome.h"
 #include "DiscountedSums.h"
 #include "ExactMidpointRate.h"
 
@@ -30,16 +31,7 @@ int FlowCount()
 #endif
 }
 
-std::string Outcome(const std::function<double()>& step)
-{
-    try {
-        char text[64];
-        std::snprintf(text, sizeof text, "%a", step());
-        return text;
-    } catch (const CalcError& error) {
-        return error.what();
-    }
-}
+using test::Outcome;
 
 class Flows {
 public:

@@ -11,6 +11,7 @@
 
 #include "CalcError.h"
 #include "CashFlowMath.h"
+#include "ExactOutcome.h"
 #include "PlainRateOfReturn.h"
 
 namespace ventaro {
@@ -25,17 +26,7 @@ constexpr int kFlows = 200;
 
 constexpr int32_t kLongestFlow = 20000;
 
-// A result as text: the value's exact bits in hexadecimal, or the error it raised.
-std::string Outcome(const std::function<double()>& step)
-{
-    try {
-        char text[64];
-        std::snprintf(text, sizeof text, "%a", step());
-        return text;
-    } catch (const CalcError& error) {
-        return error.what();
-    }
-}
+using test::Outcome;
 
 class Corpus {
 public:
