@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 
 #include "ErrorReport.h"
 #include "FinanceExport.h"
+#include "TableWidth.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
 #include "keyboard/CloseKeys.h"
@@ -134,10 +134,7 @@ void ProFormaWindow::showYears(const std::vector<ProFormaYear>& years, const QSt
 void ProFormaWindow::fitColumns()
 {
     fitted_ = true;
-    const QMargins margins = layout()->contentsMargins();
-    const int width = table_->horizontalHeader()->length() + table_->verticalHeader()->width() +
-                      2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() + margins.left() +
-                      margins.right();
+    const int width = WidthForAllColumns(*table_, *this);
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen) return;
     resize(std::max(this->width(), std::min(width, screen->availableGeometry().width())), height());

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 
 #include "ErrorReport.h"
 #include "SteamFieldExport.h"
+#include "TableWidth.h"
 #include "files/FileDialogs.h"
 #include "files/ResultsOut.h"
 #include "numtext.h"
@@ -105,10 +105,7 @@ void YearlyTableWindow::show(const SteamFieldSchedule& schedule)
 void YearlyTableWindow::fitColumns()
 {
     fitted_ = true;
-    const QHeaderView* header = table_->horizontalHeader();
-    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    const int width = header->length() + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width() +
-                      margins;
+    const int width = WidthForAllColumns(*table_, *this);
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
     const QRect room = screen->availableGeometry();
     resize(std::min(width, room.width()), std::min(480, room.height()));
