@@ -15,6 +15,7 @@
 #include "CalcError.h"
 #include "CashFlowMath.h"
 #include "ExactOutcome.h"
+#include "RandomDraws.h"
 #include "DiscountedSums.h"
 #include "ExactMidpointRate.h"
 
@@ -33,9 +34,9 @@ int FlowCount()
 
 using test::Outcome;
 
-class Flows {
+class Flows : test::RandomDraws {
 public:
-    explicit Flows(uint64_t seed) : random_(seed) {}
+    using RandomDraws::RandomDraws;
 
     struct Flow {
         std::string shape;
@@ -121,15 +122,6 @@ private:
         return mid;
     }
 
-    double Uniform(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(random_);
-    }
-    int32_t Index(int32_t size) { return std::uniform_int_distribution<int32_t>(0, size - 1)(random_); }
-    long double Sign() { return Index(2) == 0 ? -1.0L : 1.0L; }
-    static long double Power(double exponent) { return std::pow(10.0L, static_cast<long double>(exponent)); }
-
-    std::mt19937_64 random_;
 };
 
 TEST(BoundedRate, SameRateAsTheExactSignsOnRandomFlows)

@@ -12,6 +12,7 @@
 #include "CalcError.h"
 #include "CashFlowMath.h"
 #include "ExactOutcome.h"
+#include "RandomDraws.h"
 #include "PlainRateOfReturn.h"
 
 namespace ventaro {
@@ -28,9 +29,9 @@ constexpr int32_t kLongestFlow = 20000;
 
 using test::Outcome;
 
-class Corpus {
+class Corpus : test::RandomDraws {
 public:
-    explicit Corpus(uint64_t seed) : random_(seed) {}
+    using RandomDraws::RandomDraws;
 
     struct Flow {
         std::string shape;
@@ -117,17 +118,6 @@ public:
                 return Uniform(-0.999, 1.5);
         }
     }
-
-private:
-    double Uniform(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(random_);
-    }
-    int32_t Index(int32_t size) { return std::uniform_int_distribution<int32_t>(0, size - 1)(random_); }
-    long double Sign() { return Index(2) == 0 ? -1.0L : 1.0L; }
-    static long double Power(double exponent) { return std::pow(10.0L, static_cast<long double>(exponent)); }
-
-    std::mt19937_64 random_;
 };
 
 TEST(RateCorpus, FastEqualsPlain)
