@@ -121,7 +121,6 @@ private:
         }
         return mid;
     }
-
 };
 
 TEST(BoundedRate, SameRateAsTheExactSignsOnRandomFlows)
